@@ -1,0 +1,130 @@
+#include "apps/play/Runner.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+#include "app/flow/GameManager.h"
+#include "content/Game.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Files.h"
+
+namespace play {
+
+long Options::FrameCount() const {
+    if (seconds) return static_cast<long>(std::llround(*seconds * fps));
+    return frames;
+}
+
+std::optional<engine::RefreshRate> ParseRefreshRate(const std::string& text) {
+    const auto slash = text.find('/');
+    const std::string num = text.substr(0, slash);
+    const std::string den = slash == std::string::npos ? "1" : text.substr(slash + 1);
+    auto parse = [](const std::string& s, unsigned& v) {
+        if (s.empty()) return false;
+        const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        return ec == std::errc() && p == s.data() + s.size();
+    };
+    engine::RefreshRate r;
+    if (!parse(num, r.numerator) || !parse(den, r.denominator)) return std::nullopt;
+    return r;
+}
+
+std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                                    int& exitCode) {
+    Options o;
+    CLI::App cli{"Boots the game at build index 0 and plays it headless on a virtual clock."};
+    cli.name("play");
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::string refresh = "60/1";
+    std::string dataDir;
+    cli.add_option("--frames", frames, "Frames to run (default 600)")->check(CLI::PositiveNumber);
+    cli.add_option("--seconds", seconds, "Seconds of virtual time to run")->check(CLI::PositiveNumber);
+    cli.add_option("--fps", o.fps, "Virtual frame rate (default 60)")->check(CLI::Range(1, 10000));
+    cli.add_option("--refresh-rate", refresh, "The screen's refresh rate as N/D, e.g. 120000/1001");
+    cli.add_option("--data-dir", dataDir, "Folder of saves and preferences (default: the user's data home)");
+    cli.add_flag("--dev", o.dev, "Run as a development build");
+    cli.get_option("--frames")->excludes(cli.get_option("--seconds"));
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << cli.help();
+        exitCode = 0;
+        return std::nullopt;
+    } catch (const CLI::ParseError& e) {
+        err << "play: " << e.what() << "\n" << cli.help();
+        exitCode = 2;
+        return std::nullopt;
+    }
+    const auto rate = ParseRefreshRate(refresh);
+    if (!rate) {
+        err << "play: --refresh-rate wants N/D with whole numbers, got '" << refresh << "'\n" << cli.help();
+        exitCode = 2;
+        return std::nullopt;
+    }
+    o.refreshRate = *rate;
+    if (frames) o.frames = *frames;
+    o.seconds = seconds;
+    o.dataDir = dataDir.empty() ? engine::files::DefaultDataHome() : std::filesystem::path(dataDir);
+    exitCode = 0;
+    return o;
+}
+
+namespace {
+std::string Number(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+}  // namespace
+
+std::string Summary(engine::Engine& engine) {
+    const engine::Scene scene = engine.activeScene();
+    std::ostringstream s;
+    s << "summary:";
+    s << " scene=" << scene.buildIndex;
+    s << " name=" << scene.name;
+    s << " frame=" << engine.time().frameCount;
+    s << " targetFrameRate=" << engine.app().targetFrameRate;
+    s << " timeScale=" << Number(engine.time().timeScale);
+    const ovrel::GameManager* gm = ovrel::GameManager::instance.get();
+    s << " levelActive=" << (gm && gm->isLevelActive ? "true" : "false");
+    return s.str();
+}
+
+int Run(const Options& options, std::ostream& out) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    if (ec) {
+        out << "play: cannot create the data folder " << options.dataDir << ": " << ec.message() << "\n";
+        return 1;
+    }
+    engine::EngineSettings settings;
+    settings.developmentBuild = options.dev;
+    settings.refreshRate = options.refreshRate;
+    settings.dataPath = options.dataDir;
+
+    auto printer = engine::Debug::logMessageReceived().Add([&out](const engine::LogEntry& e) {
+        out << "[" << e.frame << "] " << engine::ToString(e.type) << ": " << e.message;
+        if (!e.context.empty()) out << " (" << e.context << ")";
+        out << "\n";
+    });
+    int code = 0;
+    {
+        engine::Engine engine(settings);
+        content::RegisterGame(engine);
+        engine.LoadScene(content::kBootstrapScene);
+        const double dt = 1.0 / options.fps;
+        const long frames = options.FrameCount();
+        for (long i = 0; i < frames && !engine.quitRequested(); ++i) engine.StepFrame(dt);
+        engine.Quit();
+        out << Summary(engine) << "\n";
+    }
+    engine::Debug::logMessageReceived().Remove(printer);
+    return code;
+}
+
+}  // namespace play

@@ -1,0 +1,41 @@
+#pragma once
+// The headless runner behind `play`: boots the game at build index 0 and steps
+// frames on a virtual clock, printing the engine log with frame numbers and a
+// closing summary line.
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+
+namespace play {
+
+struct Options {
+    long frames = 600;
+    std::optional<double> seconds;
+    int fps = 60;
+    engine::RefreshRate refreshRate{60, 1};
+    std::filesystem::path dataDir;
+    bool dev = false;
+
+    // Frames to run: from --seconds when given, else --frames.
+    long FrameCount() const;
+};
+
+// Parses the command line; nothing (after printing the usage or the error to
+// `err`) when it is bad or asks for help. `exitCode` is 0 for help, 2 for errors.
+std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                                    int& exitCode);
+
+// Runs the game; returns the process exit code.
+int Run(const Options& options, std::ostream& out);
+
+// "N/D" or "N" as a refresh-rate ratio.
+std::optional<engine::RefreshRate> ParseRefreshRate(const std::string& text);
+
+// The closing summary: "summary: key=value ...".
+std::string Summary(engine::Engine& engine);
+
+}  // namespace play

@@ -1,0 +1,104 @@
+#pragma once
+// Components and behaviours.
+//
+// Lifecycle of a MonoBehaviour (all hooks run on the main thread):
+// - Awake: at creation, inside AddComponent / Instantiate / a scene build, once
+//   the whole object tree being built exists; for an object created inactive,
+//   at its first activation.
+// - OnEnable / OnDisable: when the behaviour becomes active and enabled, or
+//   stops being so (also before destruction).
+// - Start: once, before the behaviour's first Update, in the start phase of
+//   the first frame in which it is active and enabled.
+// - Update, LateUpdate, FixedUpdate: every frame / fixed step while active and
+//   enabled and started.
+// - OnDestroy: when the engine destroys it (end of frame, or scene unload).
+// - Trigger / collision enter, stay, exit; application pause, focus and quit.
+// An exception escaping a hook is logged as an exception; the frame goes on.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+  public:
+    GameObject* gameObject() const { return gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const override;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+  protected:
+    Component() = default;
+
+  private:
+    friend class GameObject;
+    friend class Engine;
+    friend class Behaviour;
+    GameObject* gameObject_ = nullptr;
+    bool awoken_ = false;
+    bool destroying_ = false;
+};
+
+class Behaviour : public Component {
+  public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // Enabled, and its game object active in the hierarchy.
+    bool isActiveAndEnabled() const { return runnable_; }
+
+  private:
+    friend class Engine;
+    friend class GameObject;
+    bool enabled_ = true;
+    bool runnable_ = false;  // enabled, active in hierarchy, awoken, not destroyed
+};
+
+class MonoBehaviour : public Behaviour {
+  public:
+    ~MonoBehaviour() override;
+
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+  private:
+    friend class Engine;
+    bool started_ = false;
+    bool startQueued_ = false;
+    int updateSlot_ = -1;
+    std::vector<std::shared_ptr<detail::RoutineEntry>> routines_;
+};
+
+}  // namespace engine

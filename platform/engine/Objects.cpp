@@ -1,0 +1,250 @@
+#include <algorithm>
+#include <atomic>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/detail/RoutineEntry.h"
+
+namespace engine {
+
+namespace {
+std::atomic<int> nextInstanceId{1};
+}
+
+Object::Object() : life_(std::make_shared<detail::Life>()), id_(nextInstanceId.fetch_add(1)) {}
+
+Object::~Object() {
+    life_->alive = false;
+}
+
+// ---------------------------------------------------------------- Component
+
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+
+void Behaviour::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (!alive() || destroying_ || !awoken_) return;
+    Engine& e = Engine::Current();
+    if (value && gameObject()->activeInHierarchy()) {
+        e.EnableBehaviour(this);
+    } else if (!value) {
+        e.DisableBehaviour(this);
+    }
+}
+
+MonoBehaviour::~MonoBehaviour() {
+    for (auto& r : routines_) {
+        r->stopped = true;
+        r->DestroyFrames();
+    }
+}
+
+RoutineHandle MonoBehaviour::StartRoutine(Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    if (!alive() || !isActiveAndEnabled()) {
+        Debug::LogError("Coroutine couldn't be started because the game object '" + name() + "' is inactive!",
+                        this);
+        h.destroy();
+        return {};
+    }
+    auto entry = std::make_shared<detail::RoutineEntry>();
+    entry->owner = this;
+    entry->ownerLife = lifeToken();
+    entry->root = h;
+    entry->top = h;
+    h.promise().entry = entry.get();
+    std::erase_if(routines_, [](const auto& r) { return !r->active(); });
+    routines_.push_back(entry);
+    Engine& engine = Engine::Current();
+    engine.routines_.push_back(entry);
+    engine.ResumeEntry(*entry);  // runs until its first wait
+    return RoutineHandle(entry);
+}
+
+void MonoBehaviour::StopRoutine(const RoutineHandle& handle) {
+    if (!handle.entry_ || handle.entry_->owner != this) return;
+    handle.entry_->stopped = true;
+    handle.entry_->DestroyFrames();
+}
+
+void MonoBehaviour::StopAllRoutines() {
+    for (auto& r : routines_) {
+        if (!r->active()) continue;
+        r->stopped = true;
+        r->DestroyFrames();
+    }
+    routines_.clear();
+}
+
+// ---------------------------------------------------------------- GameObject
+
+GameObject::GameObject(std::string name, int sceneHandle)
+    : name_(std::move(name)), sceneHandle_(sceneHandle) {
+    auto t = std::unique_ptr<Transform>(new Transform());
+    t->gameObject_ = this;
+    t->awoken_ = true;
+    transform_ = t.get();
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return Engine::Current().CreateObject(std::move(name), parent);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    c->gameObject_ = this;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    Engine::Current().OnComponentAdded(raw);
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* g = this; g; g = g->parentObject())
+        if (!g->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    const bool before = activeInHierarchy();
+    activeSelf_ = value;
+    const bool after = activeInHierarchy();
+    if (before == after || destroying_) return;
+    Engine& e = Engine::Current();
+    if (after) {
+        e.OnActivated(this);
+    } else {
+        e.OnDeactivated(this);
+    }
+}
+
+GameObject* GameObject::parentObject() const {
+    return transform_->parent_ ? transform_->parent_->gameObject() : nullptr;
+}
+
+bool GameObject::persistent() const {
+    return sceneHandle_ == 0;
+}
+
+Scene GameObject::scene() const {
+    if (!Engine::HasCurrent()) return {};
+    const auto* s = Engine::Current().FindScene(sceneHandle_);
+    if (!s) return {};
+    return Scene{s->handle, s->buildIndex, s->name};
+}
+
+// ---------------------------------------------------------------- Transform
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 m(1.0f);
+    m = glm::translate(m, localPosition_.glm());
+    m = m * glm::mat4_cast(localRotation_.glm());
+    m = glm::scale(m, localScale_.glm());
+    return parent_ ? parent_->localToWorldMatrix() * m : m;
+}
+
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
+
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion q) {
+    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+}
+
+Vector3 Transform::lossyScale() const {
+    const Vector3 p = parent_ ? parent_->lossyScale() : Vector3::one();
+    return Vector3::Scale(p, localScale_);
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    const glm::vec4 w = localToWorldMatrix() * glm::vec4(local.glm(), 1.0f);
+    return {w.x, w.y, w.z};
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    const glm::vec4 l = glm::inverse(localToWorldMatrix()) * glm::vec4(world.glm(), 1.0f);
+    return {l.x, l.y, l.z};
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+    const Vector3 worldPos = position();
+    const Quaternion worldRot = rotation();
+    const Vector3 worldScale = lossyScale();
+    Engine& e = Engine::Current();
+    GameObject* g = gameObject();
+    if (parent_) {
+        std::erase(parent_->children_, this);
+    } else {
+        e.RemoveRoot(g);
+    }
+    parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(this);
+        e.SetSceneRecursive(g, parent->gameObject()->sceneHandle_);
+    } else {
+        e.AddRoot(g);
+    }
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        const Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
+        localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
+                       ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+                       ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
+    }
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+static std::vector<Transform*>* Siblings(Transform* t) {
+    if (t->parent()) return const_cast<std::vector<Transform*>*>(&t->parent()->children());
+    return nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    Transform* self = const_cast<Transform*>(this);
+    if (auto* s = Siblings(self)) return static_cast<int>(std::find(s->begin(), s->end(), self) - s->begin());
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto* s = Siblings(this);
+    if (!s) return;
+    std::erase(*s, this);
+    index = std::clamp(index, 0, static_cast<int>(s->size()));
+    s->insert(s->begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == other) return true;
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#pragma once
+// The UI layer: canvases, canvas groups, rect transforms, graphics and the
+// event system that routes pointer events.
+//
+// Hit testing: a graphic with raycastTarget, under an enabled canvas, whose
+// screen rectangle (pixels, origin bottom-left) contains the point, is a hit
+// unless a canvas group above it (up to one that ignores parent groups) has
+// blocksRaycasts off. The top-most hit is the one drawn last: the higher canvas
+// sort order first, then the later in hierarchy order. The event goes to the
+// first handler on the hit object or its parents; a hit without any handler
+// swallows the event. Events are sent in the pointer phase of the frame
+// (see Engine.h).
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+class Canvas : public Behaviour {
+  public:
+    int sortingOrder = 0;
+};
+
+class CanvasGroup : public Component {
+  public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;  // input catching
+    bool ignoreParentGroups = false;
+};
+
+// Layout of a UI element relative to its parent's rectangle (the screen for
+// an element directly under a canvas root).
+class RectTransform : public Component {
+  public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 anchoredPosition{};
+    Vector2 sizeDelta{100, 100};
+    Vector2 pivot{0.5f, 0.5f};
+
+    // Stretches the element over its whole parent.
+    void Stretch();
+    // The element's rectangle in screen pixels.
+    Rect screenRect() const;
+    // Width and height of the element.
+    Vector2 size() const;
+};
+
+class Graphic : public Behaviour {
+  public:
+    bool raycastTarget = true;
+    Color color = Color::white();
+};
+
+class Image : public Graphic {
+  public:
+    std::string sprite;
+    float fillAmount() const { return fillAmount_; }
+    void SetFillAmount(float v) { fillAmount_ = Mathf::Clamp01(v); }
+
+  private:
+    float fillAmount_ = 1;
+};
+
+struct PointerEventData {
+    int pointerId = 0;
+    Vector2 position;
+    Vector2 pressPosition;
+};
+
+class IPointerDownHandler {
+  public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(const PointerEventData& data) = 0;
+};
+class IPointerUpHandler {
+  public:
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(const PointerEventData& data) = 0;
+};
+class IPointerClickHandler {
+  public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(const PointerEventData& data) = 0;
+};
+
+class EventSystem {
+  public:
+    explicit EventSystem(Engine& engine);
+    ~EventSystem();
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+    static EventSystem& current() { return Engine::Current().service<EventSystem>(); }
+
+    // Queues pointer events; they are sent in the next pointer phase.
+    void PointerDown(int pointerId, Vector2 position);
+    void PointerUp(int pointerId, Vector2 position);
+
+    // The top-most element that takes a pointer at the point, or nullptr.
+    GameObject* Raycast(Vector2 position) const;
+    // All hits at the point, top-most first.
+    std::vector<GameObject*> RaycastAll(Vector2 position) const;
+
+  private:
+    struct Queued {
+        bool down;
+        int pointerId;
+        Vector2 position;
+    };
+    struct Press {
+        int pointerId;
+        Ref<GameObject> object;
+        Vector2 position;
+    };
+    void Dispatch();
+    Engine& engine_;
+    Event<>::Token token_;
+    std::deque<Queued> queue_;
+    std::vector<Press> presses_;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// The engine's record of one started routine (internal).
+#include <memory>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace engine::detail {
+
+struct RoutineEntry {
+    MonoBehaviour* owner = nullptr;
+    std::shared_ptr<Life> ownerLife;
+    Routine::Handle root;
+    std::coroutine_handle<> top;  // the innermost suspended coroutine
+    Wait wait;
+    long waitSetFrame = 0;
+    bool running = false;
+    bool finished = false;
+    bool stopped = false;
+
+    bool active() const { return !finished && !stopped; }
+    // Destroys the coroutine frames unless they are executing right now.
+    void DestroyFrames() {
+        if (root && !running) {
+            root.destroy();
+            root = {};
+            top = {};
+        }
+    }
+    ~RoutineEntry() {
+        if (root) root.destroy();
+    }
+};
+
+}  // namespace engine::detail
