@@ -75,12 +75,15 @@ class MonoBehaviour : public Behaviour {
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
+    // The per-frame hooks' own bodies only note that the subclass did not
+    // override them, so the engine stops calling them (overrides do not call
+    // these base versions).
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    virtual void Update() { unusedHooks_ |= kUpdateHook; }
+    virtual void LateUpdate() { unusedHooks_ |= kLateUpdateHook; }
+    virtual void FixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -95,9 +98,11 @@ class MonoBehaviour : public Behaviour {
 
   private:
     friend class Engine;
+    static constexpr unsigned char kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4;
+    unsigned char unusedHooks_ = 0;
     bool started_ = false;
     bool startQueued_ = false;
-    int updateSlot_ = -1;
+    int hookSlots_[3] = {-1, -1, -1};  // places in the engine's update, late and fixed lists
     std::vector<std::shared_ptr<detail::RoutineEntry>> routines_;
 };
 

@@ -10,10 +10,14 @@
 namespace engine {
 
 namespace {
+// Taken during static initialisation, on the process's main thread; an engine
+// takes it again for the thread that creates it.
+std::thread::id mainThreadId = std::this_thread::get_id();
 std::thread::id& MainThreadId() {
-    static std::thread::id id = std::this_thread::get_id();
-    return id;
+    return mainThreadId;
 }
+// Time waits forgive float rounding: 0.3 s is 0.30000001 as a float.
+constexpr double kWaitTolerance = 1e-6;
 std::vector<std::function<void()>>& StaticResets() {
     static std::vector<std::function<void()>> resets;
     return resets;
@@ -392,7 +396,7 @@ void Engine::ProcessDestroys() {
     destroyQueue_.clear();
     graveyard_.clear();
     componentGraveyard_.clear();
-    CompactUpdateList();
+    CompactHookLists();
 }
 
 void Engine::DestroyNow(Object* object) {
@@ -414,11 +418,7 @@ void Engine::DestroyComponentNow(Component* c, bool detach) {
     if (auto* m = dynamic_cast<MonoBehaviour*>(c)) {
         m->StopAllRoutines();
         if (m->awoken_) Guard([&] { m->OnDestroy(); }, m);
-        if (m->updateSlot_ >= 0) {
-            updateList_[static_cast<std::size_t>(m->updateSlot_)] = nullptr;
-            m->updateSlot_ = -1;
-            updateListDirty_ = true;
-        }
+        for (int l = 0; l < kHookLists; ++l) RemoveFromHookList(m, l);
     }
     Guard([&] { objectDestroyed_.Raise(c); }, nullptr);
     c->MarkDead();
@@ -501,14 +501,14 @@ void Engine::Step() {
         fixedAccumulator_ -= fixedDt;
         time_.inFixedStep = true;
         time_.fixedTime += fixedDt;
-        RunFixedUpdates();
+        RunHook<kFixedList>();
         RunPhase(Phase::FixedStep);
         time_.inFixedStep = false;
     }
 
     // 5-6. start and update
     RunStarts();
-    RunUpdates();
+    RunHook<kUpdateList>();
     // 7. routines
     ResumeRoutines(false);
     // 8. web and async loads
@@ -517,7 +517,7 @@ void Engine::Step() {
     // 9. tweens
     RunPhase(Phase::Tweens);
     // 10. late update
-    RunLateUpdates();
+    RunHook<kLateList>();
     // 11. end of frame
     ResumeRoutines(true);
     SweepRoutines();
@@ -547,61 +547,61 @@ void Engine::RunStarts() {
         if (m->started_ || !m->runnable_) continue;
         m->started_ = true;
         Guard([&] { m->Start(); }, m);
-        if (m->alive() && !m->destroying_ && m->updateSlot_ < 0) {
-            m->updateSlot_ = static_cast<int>(updateList_.size());
-            updateList_.push_back(m);
+        if (m->alive() && !m->destroying_) {
+            for (int l = 0; l < kHookLists; ++l) {
+                if (m->hookSlots_[l] >= 0) continue;
+                m->hookSlots_[l] = static_cast<int>(hookLists_[l].size());
+                hookLists_[l].push_back(m);
+            }
         }
     }
     pendingStart_.clear();
 }
 
-void Engine::RunUpdates() {
-    const std::size_t n = updateList_.size();
+template <Engine::HookList L>
+void Engine::RunHook() {
+    constexpr unsigned char flag = L == kUpdateList ? MonoBehaviour::kUpdateHook
+                                   : L == kLateList ? MonoBehaviour::kLateUpdateHook
+                                                    : MonoBehaviour::kFixedUpdateHook;
+    auto& list = hookLists_[L];
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        MonoBehaviour* m = updateList_[i];
-        if (m && m->runnable_) {
-            try {
+        MonoBehaviour* m = list[i];
+        if (!m || !m->runnable_) continue;
+        if (m->unusedHooks_ & flag) {
+            RemoveFromHookList(m, L);
+            continue;
+        }
+        try {
+            if constexpr (L == kUpdateList) {
                 m->Update();
-            } catch (...) {
-                Debug::LogException(std::current_exception(), m->alive() ? m : nullptr);
-            }
-        }
-    }
-}
-
-void Engine::RunLateUpdates() {
-    const std::size_t n = updateList_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        MonoBehaviour* m = updateList_[i];
-        if (m && m->runnable_) {
-            try {
+            } else if constexpr (L == kLateList) {
                 m->LateUpdate();
-            } catch (...) {
-                Debug::LogException(std::current_exception(), m->alive() ? m : nullptr);
-            }
-        }
-    }
-}
-
-void Engine::RunFixedUpdates() {
-    const std::size_t n = updateList_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        MonoBehaviour* m = updateList_[i];
-        if (m && m->runnable_) {
-            try {
+            } else {
                 m->FixedUpdate();
-            } catch (...) {
-                Debug::LogException(std::current_exception(), m->alive() ? m : nullptr);
             }
+        } catch (...) {
+            Debug::LogException(std::current_exception(), m->alive() ? m : nullptr);
         }
     }
 }
 
-void Engine::CompactUpdateList() {
-    if (!updateListDirty_) return;
-    std::erase(updateList_, nullptr);
-    for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<int>(i);
-    updateListDirty_ = false;
+void Engine::RemoveFromHookList(MonoBehaviour* m, int list) {
+    int& slot = m->hookSlots_[list];
+    if (slot < 0) return;
+    hookLists_[list][static_cast<std::size_t>(slot)] = nullptr;
+    slot = -1;
+    hookListDirty_[list] = true;
+}
+
+void Engine::CompactHookLists() {
+    for (int l = 0; l < kHookLists; ++l) {
+        if (!hookListDirty_[l]) continue;
+        auto& list = hookLists_[l];
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->hookSlots_[l] = static_cast<int>(i);
+        hookListDirty_[l] = false;
+    }
 }
 
 // ---------------------------------------------------------------- routines
@@ -636,10 +636,11 @@ void Engine::ResumeRoutines(bool endOfFrame) {
                 ready = !endOfFrame && frame >= e.wait.frame;
                 break;
             case detail::WaitKind::ScaledTime:
-                ready = !endOfFrame && frame > e.waitSetFrame && time_.time >= e.wait.until;
+                ready = !endOfFrame && frame > e.waitSetFrame && time_.time + kWaitTolerance >= e.wait.until;
                 break;
             case detail::WaitKind::UnscaledTime:
-                ready = !endOfFrame && frame > e.waitSetFrame && time_.unscaledTime >= e.wait.until;
+                ready = !endOfFrame && frame > e.waitSetFrame &&
+                        time_.unscaledTime + kWaitTolerance >= e.wait.until;
                 break;
             case detail::WaitKind::Predicate:
                 if (!endOfFrame && frame > e.waitSetFrame) {

@@ -259,16 +259,17 @@ class Engine {
     void UnloadNonPersistent();
     void BuildScene(int buildIndex);
 
+    enum HookList { kUpdateList, kLateList, kFixedList, kHookLists };
     void RunStarts();
-    void RunUpdates();
-    void RunLateUpdates();
-    void RunFixedUpdates();
+    template <HookList L>
+    void RunHook();
     void ResumeRoutines(bool endOfFrame);
     void ResumeEntry(detail::RoutineEntry& e);
     void SweepRoutines();
     void AdvanceAsyncLoads();
     void ProcessDestroys();
-    void CompactUpdateList();
+    void CompactHookLists();
+    void RemoveFromHookList(MonoBehaviour* m, int list);
 
     void RunPhase(Phase p);
     template <class F>
@@ -306,8 +307,9 @@ class Engine {
     int buildDepth_ = 0;
     std::vector<Ref<Component>> pendingAwake_;
     std::vector<Ref<MonoBehaviour>> pendingStart_;
-    std::vector<MonoBehaviour*> updateList_;
-    bool updateListDirty_ = false;
+    // Started behaviours that override Update, LateUpdate, FixedUpdate.
+    std::vector<MonoBehaviour*> hookLists_[kHookLists];
+    bool hookListDirty_[kHookLists] = {};
 
     std::vector<std::shared_ptr<detail::RoutineEntry>> routines_;
     bool inEndOfFrame_ = false;

@@ -16,7 +16,9 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,12 +42,14 @@ class Event {
 
     // Adds a callable; the token removes it again.
     Token Add(std::function<void(Args...)> fn) {
+        auto owned = std::make_shared<std::function<void(Args...)>>(std::move(fn));
         Handler h;
         h.token = nextToken_.fetch_add(1, std::memory_order_relaxed);
-        h.fn = std::move(fn);
+        h.obj = owned.get();
         h.thunk = &CallFunction;
+        h.owner = std::move(owned);
         const Token t = h.token;
-        Modify([&](std::vector<Handler>& v) { v.push_back(std::move(h)); });
+        Modify([&](std::vector<Handler>& v) { v.push_back(h); });  // copied: a lost race edits again
         return t;
     }
 
@@ -55,14 +59,17 @@ class Event {
         h.obj = obj;
         std::memcpy(h.method, &method, sizeof method);
         h.thunk = &CallMember<C>;
-        Modify([&](std::vector<Handler>& v) { v.push_back(std::move(h)); });
+        Modify([&](std::vector<Handler>& v) { v.push_back(h); });  // copied: a lost race edits again
     }
 
-    void Add(void (*fn)(Args...)) {
+    // A plain function (a lambda goes through the callable overload).
+    template <class F>
+    requires std::is_same_v<F, void (*)(Args...)>
+    void Add(F fn) {
         Handler h;
         h.obj = reinterpret_cast<void*>(fn);
         h.thunk = &CallFree;
-        Modify([&](std::vector<Handler>& v) { v.push_back(std::move(h)); });
+        Modify([&](std::vector<Handler>& v) { v.push_back(h); });  // copied: a lost race edits again
     }
 
     template <class C>
@@ -114,19 +121,22 @@ class Event {
   private:
     static constexpr std::size_t kMethodSize = 2 * sizeof(void*);
 
+    // Kept small: a raise walks these in order.
     struct Handler {
         void* obj = nullptr;
         alignas(void*) unsigned char method[kMethodSize] = {};
-        Token token = 0;
-        std::function<void(Args...)> fn;
         void (*thunk)(const Handler&, Args...) = nullptr;
+        Token token = 0;
+        std::shared_ptr<void> owner;  // keeps a callable alive
     };
     struct List {
         std::vector<Handler> handlers;
         List* nextRetired = nullptr;
     };
 
-    static void CallFunction(const Handler& h, Args... args) { h.fn(args...); }
+    static void CallFunction(const Handler& h, Args... args) {
+        (*static_cast<std::function<void(Args...)>*>(h.obj))(args...);
+    }
     static void CallFree(const Handler& h, Args... args) {
         reinterpret_cast<void (*)(Args...)>(h.obj)(args...);
     }
@@ -171,6 +181,7 @@ class Event {
     }
 
     void FreeRetired() const {
+        if (!retired_.load(std::memory_order_relaxed)) return;
         List* r = retired_.exchange(nullptr, std::memory_order_acquire);
         while (r) {
             List* next = r->nextRetired;
