@@ -256,6 +256,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
     if (!FindScene(handle)) handle = 0;  // no scene loaded: keep it with the persistent objects
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), handle));
     GameObject* g = owned.get();
+    g->objectIndex_ = objects_.size();
     objects_.push_back(std::move(owned));
     if (parent) {
         g->transform_->parent_ = parent;
@@ -288,18 +289,26 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
     AddRoot(root);
 }
 
+namespace {
+void VisitTree(GameObject* g, const std::function<void(GameObject&)>& fn, bool includeInactive) {
+    if (!g->alive()) return;
+    if (!includeInactive && !g->activeSelf()) return;
+    fn(*g);
+    const auto& children = g->transform().children();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        VisitTree(children[i]->gameObject(), fn, includeInactive);
+}
+}  // namespace
+
 void Engine::ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
-    std::function<void(GameObject*)> visit = [&](GameObject* g) {
-        if (!g->alive() || g->destroying_) return;
-        if (!includeInactive && !g->activeSelf()) return;
-        fn(*g);
-        const auto children = g->transform_->children_;
-        for (Transform* c : children) visit(c->gameObject());
-    };
-    auto order = scenes_;
-    std::rotate(order.begin(), order.begin() + 1, order.end());  // persistent objects last
-    for (const auto& s : order)
-        for (GameObject* g : s.roots) visit(g);
+    // Loaded scenes in load order, the persistent objects last.
+    for (std::size_t s = 1; s <= scenes_.size(); ++s) {
+        const auto& roots = scenes_[s % scenes_.size()].roots;
+        for (std::size_t i = 0; i < roots.size(); ++i) {
+            if (roots[i]->destroying_) continue;
+            VisitTree(roots[i], fn, includeInactive);
+        }
+    }
 }
 
 void Engine::OnComponentAdded(Component* c) {
@@ -372,9 +381,8 @@ void Engine::OnDeactivated(GameObject* g) {
 }
 
 void Engine::Destroy(Object* object) {
-    if (!object || !object->alive()) return;
-    for (const auto& q : destroyQueue_)
-        if (q.get() == object) return;
+    if (!object || !object->alive() || object->destroyQueued_) return;
+    object->destroyQueued_ = true;
     destroyQueue_.emplace_back(object);
 }
 
@@ -452,14 +460,13 @@ void Engine::DestroyObjectTree(GameObject* g) {
     } else {
         RemoveRoot(g);
     }
-    for (auto it = objects_.begin(); it != objects_.end(); ++it) {
-        if (it->get() == g) {
-            graveyard_.push_back(std::move(*it));
-            *it = std::move(objects_.back());
-            objects_.pop_back();
-            break;
-        }
+    const std::size_t index = g->objectIndex_;
+    graveyard_.push_back(std::move(objects_[index]));
+    if (index + 1 != objects_.size()) {
+        objects_[index] = std::move(objects_.back());
+        objects_[index]->objectIndex_ = index;
     }
+    objects_.pop_back();
 }
 
 // ---------------------------------------------------------------- frame

@@ -125,6 +125,7 @@ class GameObject final : public Object {
     bool activeSelf_ = true;
     bool destroying_ = false;
     int sceneHandle_;
+    std::size_t objectIndex_ = 0;  // place in the engine's object list
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

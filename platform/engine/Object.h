@@ -46,6 +46,7 @@ class Object {
     friend class Engine;
     std::shared_ptr<detail::Life> life_;
     int id_;
+    bool destroyQueued_ = false;
 };
 
 template <class T>
