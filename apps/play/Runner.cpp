@@ -3,10 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "app/flow/GameManager.h"
+#include "app/input/JoystickManager.h"
 #include "content/Game.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Files.h"
@@ -32,6 +34,20 @@ std::optional<engine::RefreshRate> ParseRefreshRate(const std::string& text) {
     return r;
 }
 
+std::optional<std::pair<int, int>> ParseScreenSize(const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    auto parse = [](std::string_view s, int& v) {
+        if (s.empty()) return false;
+        const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        return ec == std::errc() && p == s.data() + s.size() && v > 0;
+    };
+    std::pair<int, int> size;
+    const std::string_view all(text);
+    if (!parse(all.substr(0, x), size.first) || !parse(all.substr(x + 1), size.second)) return std::nullopt;
+    return size;
+}
+
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                                     int& exitCode) {
     Options o;
@@ -41,12 +57,16 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
     std::optional<double> seconds;
     std::string refresh = "60/1";
     std::string dataDir;
+    std::string screen = "1080x2340";
+    std::string touchFile;
     cli.add_option("--frames", frames, "Frames to run (default 600)")->check(CLI::PositiveNumber);
     cli.add_option("--seconds", seconds, "Seconds of virtual time to run")->check(CLI::PositiveNumber);
     cli.add_option("--fps", o.fps, "Virtual frame rate (default 60)")->check(CLI::Range(1, 10000));
     cli.add_option("--refresh-rate", refresh, "The screen's refresh rate as N/D, e.g. 120000/1001");
     cli.add_option("--data-dir", dataDir, "Folder of saves and preferences (default: the user's data home)");
     cli.add_flag("--dev", o.dev, "Run as a development build");
+    cli.add_option("--screen", screen, "Screen size in pixels as WxH (default 1080x2340, portrait)");
+    cli.add_option("--touch", touchFile, "Touch script to play (see the README)");
     cli.get_option("--frames")->excludes(cli.get_option("--seconds"));
     try {
         cli.parse(argc, argv);
@@ -66,6 +86,29 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
         return std::nullopt;
     }
     o.refreshRate = *rate;
+    const auto size = ParseScreenSize(screen);
+    if (!size) {
+        err << "play: --screen wants WxH with whole numbers above 0, got '" << screen << "'\n" << cli.help();
+        exitCode = 2;
+        return std::nullopt;
+    }
+    o.screenWidth = size->first;
+    o.screenHeight = size->second;
+    if (!touchFile.empty()) {
+        std::ifstream in(touchFile);
+        if (!in) {
+            err << "play: cannot read the touch script '" << touchFile << "'\n";
+            exitCode = 2;
+            return std::nullopt;
+        }
+        const auto script = engine::TouchScript::Parse(in);
+        if (!script.ok()) {
+            for (const auto& line : script.ErrorLines()) err << "play: " << touchFile << ": " << line << "\n";
+            exitCode = 2;
+            return std::nullopt;
+        }
+        o.touches = script.events();
+    }
     if (frames) o.frames = *frames;
     o.seconds = seconds;
     o.dataDir = dataDir.empty() ? engine::files::DefaultDataHome() : std::filesystem::path(dataDir);
@@ -75,6 +118,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
 
 namespace {
 std::string Number(double v) {
+    if (v == 0) v = 0;  // no "-0"
     std::ostringstream s;
     s << v;
     return s.str();
@@ -92,6 +136,9 @@ std::string Summary(engine::Engine& engine) {
     s << " timeScale=" << Number(engine.time().timeScale);
     const ovrel::GameManager* gm = ovrel::GameManager::instance.get();
     s << " levelActive=" << (gm && gm->isLevelActive ? "true" : "false");
+    const ovrel::JoystickManager* joystick = ovrel::JoystickManager::instance.get();
+    const engine::Vector2 delta = joystick ? joystick->screenDelta : engine::Vector2{};
+    s << " joystick=" << Number(delta.x) << "," << Number(delta.y);
     return s.str();
 }
 
@@ -106,6 +153,8 @@ int Run(const Options& options, std::ostream& out) {
     settings.developmentBuild = options.dev;
     settings.refreshRate = options.refreshRate;
     settings.dataPath = options.dataDir;
+    settings.screenWidth = options.screenWidth;
+    settings.screenHeight = options.screenHeight;
 
     auto printer = engine::Debug::logMessageReceived().Add([&out](const engine::LogEntry& e) {
         out << "[" << e.frame << "] " << engine::ToString(e.type) << ": " << e.message;
@@ -116,6 +165,8 @@ int Run(const Options& options, std::ostream& out) {
     {
         engine::Engine engine(settings);
         content::RegisterGame(engine);
+        auto& screen = engine.service<engine::Touchscreen>();
+        for (const auto& touch : options.touches) screen.Schedule(touch.at, touch.input);
         engine.LoadScene(content::kBootstrapScene);
         const double dt = 1.0 / options.fps;
         const long frames = options.FrameCount();

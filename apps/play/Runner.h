@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/TouchScript.h"
 
 namespace play {
 
@@ -19,6 +20,10 @@ struct Options {
     engine::RefreshRate refreshRate{60, 1};
     std::filesystem::path dataDir;
     bool dev = false;
+    int screenWidth = 1080;
+    int screenHeight = 2340;
+    // The touch script's events (from --touch), in time order.
+    std::vector<engine::TouchScriptEvent> touches;
 
     // Frames to run: from --seconds when given, else --frames.
     long FrameCount() const;
@@ -31,6 +36,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
 
 // Runs the game; returns the process exit code.
 int Run(const Options& options, std::ostream& out);
+
+// "WxH" with two whole numbers above 0.
+std::optional<std::pair<int, int>> ParseScreenSize(const std::string& text);
 
 // "N/D" or "N" as a refresh-rate ratio.
 std::optional<engine::RefreshRate> ParseRefreshRate(const std::string& text);

@@ -35,6 +35,40 @@ Vector2 RectTransform::size() const {
     return {r.width, r.height};
 }
 
+Vector3 RectTransform::position() const {
+    const Rect r = screenRect();
+    return {r.x + pivot.x * r.width, r.y + pivot.y * r.height, 0};
+}
+
+void RectTransform::SetPosition(Vector3 screenPoint) {
+    const Vector3 now = position();
+    anchoredPosition += Vector2{screenPoint.x - now.x, screenPoint.y - now.y};
+}
+
+namespace {
+Vector3 ParentPivot(const RectTransform& rt) {
+    const GameObject* parent = rt.gameObject()->parentObject();
+    const RectTransform* prt = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return prt ? prt->position() : Vector3{};
+}
+}  // namespace
+
+Vector3 RectTransform::localPosition() const {
+    return position() - ParentPivot(*this);
+}
+
+void RectTransform::SetLocalPosition(Vector3 offset) {
+    SetPosition(ParentPivot(*this) + offset);
+}
+
+Quaternion RectTransform::localRotation() const {
+    return transform().localRotation();
+}
+
+void RectTransform::SetLocalRotation(Quaternion rotation) {
+    transform().SetLocalRotation(rotation);
+}
+
 // ---------------------------------------------------------------- event system
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {

@@ -47,6 +47,18 @@ class RectTransform : public Component {
     Rect screenRect() const;
     // Width and height of the element.
     Vector2 size() const;
+
+    // Placement by screen pixels, as on an overlay canvas. The position is the
+    // pivot's point on the screen (z 0); setting it shifts anchoredPosition so
+    // that the pivot lands there. The local position is the pivot's offset
+    // from the parent element's pivot (from the screen's origin without one).
+    Vector3 position() const;
+    void SetPosition(Vector3 screenPoint);
+    Vector3 localPosition() const;
+    void SetLocalPosition(Vector3 offset);
+    // Rotation about the pivot, kept on the element's transform.
+    Quaternion localRotation() const;
+    void SetLocalRotation(Quaternion rotation);
 };
 
 class Graphic : public Behaviour {
