@@ -10,6 +10,7 @@
 #include "app/flow/GameManager.h"
 #include "app/input/JoystickManager.h"
 #include "content/Game.h"
+#include "kit/version/GameVersionHandler.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Files.h"
 
@@ -139,6 +140,9 @@ std::string Summary(engine::Engine& engine) {
     const ovrel::JoystickManager* joystick = ovrel::JoystickManager::instance.get();
     const engine::Vector2 delta = joystick ? joystick->screenDelta : engine::Vector2{};
     s << " joystick=" << Number(delta.x) << "," << Number(delta.y);
+    const ovrel::GameVersionHandler::Info version = ovrel::GameVersionHandler::GetVersionInfo();
+    s << " firstInstall=" << (version.firstInstall ? "true" : "false");
+    s << " loadedVersion=" << version.loadedVersion;
     return s.str();
 }
 

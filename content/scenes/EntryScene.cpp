@@ -4,6 +4,7 @@
 #include "app/flow/SDKInitializer.h"
 #include "content/scenes/Scenes.h"
 #include "kit/scenes/SceneLoader.h"
+#include "kit/version/GameVersionHandler.h"
 #include "platform/engine/Application.h"
 
 namespace content {
@@ -49,6 +50,8 @@ void BuildSceneLoader() {
 }  // namespace
 
 void BuildEntryScene() {
+    // First, so the version outcome is known to everything created after it.
+    GameObject::Create("GameVersionHandler")->AddComponent<ovrel::GameVersionHandler>();
     GameObject::Create("EntrySceneHandler")->AddComponent<ovrel::EntrySceneHandler>();
     GameObject::Create("SDKInitializer")->AddComponent<ovrel::SDKInitializer>();
     BuildSceneLoader();

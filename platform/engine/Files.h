@@ -1,6 +1,7 @@
 #pragma once
 // File helpers of the storage layer.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,16 @@ namespace engine::files {
 // and renamed over `path`. On failure returns false with the reason in
 // `error`, and the previous file stays whole.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr);
+
+// The steps of WriteAtomic, at which a test can make a write fail.
+enum class WriteStage { Create, Write, Sync, Rename };
+
+// A test hook called at each step of WriteAtomic with the target path. A reason
+// returned fails the write at that step exactly as a real failure there would
+// (at Write, after half the bytes have gone to the temporary file). Cleared by
+// passing an empty function and by the engine's static reset.
+using WriteFault = std::function<std::optional<std::string>(WriteStage, const std::filesystem::path&)>;
+void SetWriteFault(WriteFault fault);
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadAll(const std::filesystem::path& path, std::string* error = nullptr);

@@ -1,0 +1,42 @@
+#pragma once
+// The wall clock: the local date and time of the device.
+//
+// Now() reads the system clock in the local time zone unless a source has been
+// injected (tests, deterministic runs); the injection lasts until Restore() or
+// the engine's static reset.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A local calendar date and time of day, to the second.
+struct DateTime {
+    int year = 1970;
+    int month = 1;  // 1..12
+    int day = 1;    // 1..31
+    int hour = 0;   // 0..23
+    int minute = 0;
+    int second = 0;
+
+    bool operator==(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default;
+
+    // ISO 8601 without zone: "2026-12-30T06:16:54".
+    std::string ToIso8601() const;
+    // The exact form ToIso8601 writes, for a real calendar date and time of
+    // day (years 0000..9999); nothing for any other text.
+    static std::optional<DateTime> ParseIso8601(std::string_view text);
+};
+
+class WallClock {
+  public:
+    using Source = std::function<DateTime()>;
+
+    static DateTime Now();
+    static void Inject(Source source);
+    static void Restore();
+};
+
+}  // namespace engine
