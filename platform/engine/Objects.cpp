@@ -29,6 +29,7 @@ const std::string& Component::name() const {
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    detail::SceneChanged();
     if (!alive() || destroying_ || !awoken_) return;
     Engine& e = Engine::Current();
     if (value && gameObject()->activeInHierarchy()) {
@@ -117,6 +118,7 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     const bool before = activeInHierarchy();
     activeSelf_ = value;
+    detail::SceneChanged();
     const bool after = activeInHierarchy();
     if (before == after || destroying_) return;
     Engine& e = Engine::Current();
@@ -158,6 +160,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    detail::SceneChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -166,6 +169,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    detail::SceneChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -196,6 +200,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         e.RemoveRoot(g);
     }
     parent_ = parent;
+    detail::SceneChanged();
     if (parent) {
         parent->children_.push_back(this);
         e.SetSceneRecursive(g, parent->gameObject()->sceneHandle_);
