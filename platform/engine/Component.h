@@ -41,8 +41,14 @@ class Component : public Object {
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
+    // Adds a copy of this component's settings to `target` and returns it;
+    // nullptr for a component that cannot be copied. Instantiate of a live
+    // object uses it; a copy starts its own lifecycle on its new object.
+    virtual Component* CopyTo(GameObject& target) const;
+
   protected:
     Component() = default;
+    Component(const Component&) : Object() {}
 
   private:
     friend class GameObject;
@@ -60,6 +66,11 @@ class Behaviour : public Component {
     // Enabled, and its game object active in the hierarchy.
     bool isActiveAndEnabled() const { return runnable_; }
 
+  protected:
+    Behaviour() = default;
+    // A copy keeps the enabled flag only.
+    Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) {}
+
   private:
     friend class Engine;
     friend class GameObject;
@@ -69,6 +80,7 @@ class Behaviour : public Component {
 
 class MonoBehaviour : public Behaviour {
   public:
+    MonoBehaviour() = default;
     ~MonoBehaviour() override;
 
     RoutineHandle StartRoutine(Routine routine);
@@ -95,6 +107,10 @@ class MonoBehaviour : public Behaviour {
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+
+  protected:
+    // A copy has not started and runs no routines.
+    MonoBehaviour(const MonoBehaviour& o) : Behaviour(o) {}
 
   private:
     friend class Engine;

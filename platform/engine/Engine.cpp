@@ -1,8 +1,12 @@
 #include "platform/engine/Engine.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 #include <thread>
+#include <typeinfo>
 
 #include "platform/engine/Prefs.h"
 #include "platform/engine/detail/RoutineEntry.h"
@@ -18,6 +22,14 @@ std::thread::id& MainThreadId() {
 }
 // Time waits forgive float rounding: 0.3 s is 0.30000001 as a float.
 constexpr double kWaitTolerance = 1e-6;
+// The readable name of an object's dynamic type.
+std::string TypeName(const Object& o) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(typeid(o).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : typeid(o).name();
+    std::free(readable);
+    return name;
+}
 std::vector<std::function<void()>>& StaticResets() {
     static std::vector<std::function<void()>> resets;
     return resets;
@@ -226,6 +238,46 @@ GameObject* Engine::Instantiate(const std::string& prefab, Transform* parent) {
     GameObject* root = nullptr;
     Build([&] { root = it->second(parent); });
     return root;
+}
+
+GameObject* Engine::Instantiate(const GameObject* original, Transform* parent) {
+    if (!original || !original->alive()) {
+        Debug::LogError("The object you want to instantiate is null.");
+        return nullptr;
+    }
+    GameObject* root = nullptr;
+    Build([&] {
+        root = CopyTree(*original, parent);
+        root->SetName(original->name() + "(Clone)");
+    });
+    return root;
+}
+
+GameObject* Engine::CopyTree(const GameObject& original, Transform* parent) {
+    GameObject* copy = CreateObject(original.name(), parent);
+    copy->layer_ = original.layer_;
+    copy->tag_ = original.tag_;
+    copy->activeSelf_ = original.activeSelf_;
+    const Transform& from = original.transform();
+    Transform& to = copy->transform();
+    to.localPosition_ = from.localPosition_;
+    to.localRotation_ = from.localRotation_;
+    to.localScale_ = from.localScale_;
+    const std::size_t n = original.components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Component* c = original.components_[i].get();
+        if (c == original.transform_ || c->destroying_ || !c->alive()) continue;
+        if (!c->CopyTo(*copy))
+            Debug::LogWarning("Instantiate: " + TypeName(*c) + " of " + original.name() +
+                                  " cannot be copied and is left out",
+                              copy);
+    }
+    const auto children = original.transform_->children_;
+    for (const Transform* child : children) {
+        const GameObject* g = child->gameObject();
+        if (g->alive() && !g->destroying_) CopyTree(*g, &to);
+    }
+    return copy;
 }
 
 void Engine::Build(const std::function<void()>& fn) {
@@ -714,6 +766,9 @@ void DontDestroyOnLoad(GameObject* object) {
 }
 GameObject* Instantiate(const std::string& prefab, Transform* parent) {
     return Engine::Current().Instantiate(prefab, parent);
+}
+GameObject* Instantiate(const GameObject* original, Transform* parent) {
+    return Engine::Current().Instantiate(original, parent);
 }
 
 }  // namespace engine

@@ -153,6 +153,13 @@ class Engine {
     void RegisterPrefab(std::string name, PrefabBuilder builder);
     bool HasPrefab(const std::string& name) const;
     GameObject* Instantiate(const std::string& prefab, Transform* parent = nullptr);
+    // A copy of a live object's tree under `parent` (a root of the active
+    // scene without one): names (the root's with "(Clone)" added), layers,
+    // tags, active flags, local poses, and a copy of every component that can
+    // be copied (Component::CopyTo); one that cannot is left out with a
+    // warning. Awake runs once the whole copy exists. nullptr for a null or
+    // destroyed original.
+    GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
     // Builds objects in `fn` as one tree: Awake runs once all of it exists.
     void Build(const std::function<void()>& fn);
 
@@ -253,6 +260,7 @@ class Engine {
     void OnDeactivated(GameObject* g);
     void FlushAwake();
 
+    GameObject* CopyTree(const GameObject& original, Transform* parent);
     void DestroyNow(Object* object);
     void DestroyObjectTree(GameObject* g);
     void DestroyComponentNow(Component* c, bool detach);
@@ -327,6 +335,7 @@ void Destroy(Object* object);
 void Destroy(Object* object, float seconds);
 void DontDestroyOnLoad(GameObject* object);
 GameObject* Instantiate(const std::string& prefab, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return Engine::Current().FindObjectsOfType<T>(includeInactive);

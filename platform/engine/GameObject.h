@@ -57,6 +57,16 @@ class GameObject final : public Object {
         return raw;
     }
 
+    // Adds a copy of `original` (see Component::CopyTo).
+    template <class T>
+    T* AddCopy(const T& original) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(original);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {

@@ -26,7 +26,6 @@ struct Life {
 
 class Object {
   public:
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
@@ -40,6 +39,8 @@ class Object {
 
   protected:
     Object();
+    // A copy is a new object: its own identity and life, nothing shared.
+    Object(const Object&) : Object() {}
     void MarkDead() { life_->alive = false; }
 
   private:

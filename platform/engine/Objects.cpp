@@ -26,6 +26,10 @@ const std::string& Component::name() const {
     return gameObject_->name();
 }
 
+Component* Component::CopyTo(GameObject& /*target*/) const {
+    return nullptr;
+}
+
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;

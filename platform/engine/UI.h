@@ -21,10 +21,12 @@ namespace engine {
 class Canvas : public Behaviour {
   public:
     int sortingOrder = 0;
+    Component* CopyTo(GameObject& target) const override { return target.AddCopy(*this); }
 };
 
 class CanvasGroup : public Component {
   public:
+    Component* CopyTo(GameObject& target) const override { return target.AddCopy(*this); }
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;  // input catching
@@ -35,6 +37,7 @@ class CanvasGroup : public Component {
 // an element directly under a canvas root).
 class RectTransform : public Component {
   public:
+    Component* CopyTo(GameObject& target) const override { return target.AddCopy(*this); }
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 anchoredPosition{};
@@ -69,12 +72,24 @@ class Graphic : public Behaviour {
 
 class Image : public Graphic {
   public:
+    Component* CopyTo(GameObject& target) const override { return target.AddCopy(*this); }
+    // The name of the picture shown.
     std::string sprite;
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float v) { fillAmount_ = Mathf::Clamp01(v); }
 
   private:
     float fillAmount_ = 1;
+};
+
+// A text element. Rich-text tags are kept as part of the text. The alpha is
+// the colour's alpha.
+class Text : public Graphic {
+  public:
+    Component* CopyTo(GameObject& target) const override { return target.AddCopy(*this); }
+    std::string text;
+    float alpha() const { return color.a; }
+    void SetAlpha(float a) { color.a = a; }
 };
 
 struct PointerEventData {

@@ -1,0 +1,18 @@
+#include "game/player/PlayerStatManager.h"
+
+namespace game {
+
+void PlayerStatManager::Awake() {
+    MonoSingleton::Awake();
+    if (IsStray()) return;
+    for (const auto& stat : stats)
+        if (stat) stat->AddConstant(0);
+}
+
+std::shared_ptr<Stat> PlayerStatManager::GetStat(Stat::Type type) const {
+    for (const auto& stat : stats)
+        if (stat && stat->type == type) return stat;
+    return nullptr;
+}
+
+}  // namespace game
