@@ -70,6 +70,15 @@ std::optional<std::string> OnOff(const std::vector<std::string_view>& args, Touc
     return std::nullopt;
 }
 
+std::optional<std::string> KeyAndState(const std::vector<std::string_view>& args, TouchInput& in) {
+    if (args.size() != 2 || (args[1] != "down" && args[1] != "up")) return "wants <name> down or up";
+    const auto key = KeyCodeFromName(args[0]);
+    if (!key) return "knows no key named '" + std::string(args[0]) + "'";
+    in.key = *key;
+    in.on = args[1] == "down";
+    return std::nullopt;
+}
+
 const std::map<std::string_view, std::pair<TouchInput::Kind, VerbParser>>& Verbs() {
     static const std::map<std::string_view, std::pair<TouchInput::Kind, VerbParser>> verbs = {
         {"down", {TouchInput::Kind::Down, FingerAndPoint}},
@@ -77,6 +86,7 @@ const std::map<std::string_view, std::pair<TouchInput::Kind, VerbParser>>& Verbs
         {"up", {TouchInput::Kind::Up, FingerOnly}},
         {"cancel", {TouchInput::Kind::Cancel, FingerOnly}},
         {"focus", {TouchInput::Kind::Focus, OnOff}},
+        {"key", {TouchInput::Kind::Key, KeyAndState}},
     };
     return verbs;
 }

@@ -5,7 +5,8 @@
 //   at <seconds>s <what>
 //
 // where <what> is `down <finger> <x> <y>`, `move <finger> <x> <y>` (pixels,
-// origin bottom-left), `up <finger>`, `cancel <finger>` or `focus on|off`.
+// origin bottom-left), `up <finger>`, `cancel <finger>`, `focus on|off` or
+// `key <name> down|up` (a keyboard key held or released; see Keyboard.h).
 // `#` starts a comment; blank lines are skipped. Times count from launch and
 // need not be sorted (events at the same time keep their order). A line that
 // cannot be read, or that moves, lifts or cancels a finger that is not down

@@ -26,6 +26,8 @@ const char* VerbOf(TouchInput::Kind kind) {
             return "cancel";
         case TouchInput::Kind::Focus:
             return "focus";
+        case TouchInput::Kind::Key:
+            return "key";
     }
     return "?";
 }
@@ -91,6 +93,10 @@ void Touchscreen::Apply(const TouchInput& input) {
         Debug::LogWarning(std::string("Touchscreen: ") + VerbOf(input.kind) + " of finger " +
                           std::to_string(input.finger) + ", which " + what);
     };
+    if (input.kind == TouchInput::Kind::Key) {
+        engine_.service<Keyboard>().SetHeld(input.key, input.on);
+        return;
+    }
     State* s = input.kind == TouchInput::Kind::Focus ? nullptr : Find(input.finger);
     const bool leaving = s && (s->phase == TouchPhase::Ended || s->phase == TouchPhase::Canceled);
     switch (input.kind) {
@@ -116,6 +122,8 @@ void Touchscreen::Apply(const TouchInput& input) {
             break;
         case TouchInput::Kind::Focus:
             engine_.SetFocused(input.on);
+            break;
+        case TouchInput::Kind::Key:
             break;
     }
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Keyboard.h"
 
 namespace engine {
 
@@ -57,11 +58,12 @@ class Finger {
 
 // One injected change of the screen or the application.
 struct TouchInput {
-    enum class Kind { Down, Move, Up, Cancel, Focus };
+    enum class Kind { Down, Move, Up, Cancel, Focus, Key };
     Kind kind = Kind::Down;
     int finger = 0;
     Vector2 position;  // pixels, origin bottom-left (down, move)
-    bool on = false;   // focus on / off
+    bool on = false;   // focus on / off; key held / released
+    KeyCode key = KeyCode::Space;
 };
 
 class Touchscreen {

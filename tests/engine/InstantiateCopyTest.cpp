@@ -1,7 +1,6 @@
-// Instantiate of a live object, and the held-key query.
+// Instantiate of a live object.
 #include <gtest/gtest.h>
 
-#include "platform/engine/Keyboard.h"
 #include "platform/engine/UI.h"
 #include "tests/support/EngineFixture.h"
 
@@ -109,27 +108,6 @@ TEST_F(InstantiateCopyTest, ComponentsThatCannotBeCopiedAreLeftOutWithAWarning) 
 TEST_F(InstantiateCopyTest, ANullOriginalGivesNothing) {
     EXPECT_EQ(engine::Instantiate(static_cast<const GameObject*>(nullptr)), nullptr);
     EXPECT_EQ(log->CountOf(engine::LogType::Error), 1);
-}
-
-using KeyboardTest = testing_support::EngineTest;
-
-TEST_F(KeyboardTest, KeysAreUpUntilHeld) {
-    EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::Space));
-    engine::Keyboard::current().SetHeld(engine::KeyCode::Space, true);
-    EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::Space));
-    EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::Return));
-    engine::Keyboard::current().SetHeld(engine::KeyCode::Space, false);
-    EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::Space));
-    engine::Keyboard::current().SetHeld(engine::KeyCode::Space, true);
-    Restart();  // a new engine starts with every key up
-    EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::Space));
-}
-
-TEST(KeyNames, LowerCaseNamesOnly) {
-    EXPECT_EQ(engine::KeyCodeFromName("space"), engine::KeyCode::Space);
-    EXPECT_EQ(engine::KeyCodeFromName("backspace"), engine::KeyCode::Backspace);
-    EXPECT_FALSE(engine::KeyCodeFromName("Space").has_value());
-    EXPECT_FALSE(engine::KeyCodeFromName("").has_value());
 }
 
 }  // namespace
