@@ -1,5 +1,9 @@
 #include "platform/engine/Prefs.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Engine.h"
@@ -27,10 +31,17 @@ void Prefs::Load() {
     }
     for (const auto& [key, v] : json.items()) {
         if (!v.is_object() || v.size() != 1) continue;
+        // Numbers that do not fit the stored type are dropped like any other
+        // malformed entry, rather than narrowed.
         if (v.contains("int") && v["int"].is_number_integer()) {
-            values_[key] = v["int"].get<int>();
+            const auto i = v["int"].get<std::int64_t>();
+            if (v["int"].is_number_unsigned() && v["int"].get<std::uint64_t>() > INT_MAX) continue;
+            if (i < INT_MIN || i > INT_MAX) continue;
+            values_[key] = static_cast<int>(i);
         } else if (v.contains("float") && v["float"].is_number()) {
-            values_[key] = v["float"].get<float>();
+            const double d = v["float"].get<double>();
+            if (!(std::fabs(d) <= static_cast<double>(FLT_MAX))) continue;
+            values_[key] = static_cast<float>(d);
         } else if (v.contains("string") && v["string"].is_string()) {
             values_[key] = v["string"].get<std::string>();
         }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 
 #include "platform/engine/Files.h"
@@ -54,6 +55,20 @@ TEST_F(PrefsTest, ACorruptFileIsLoggedAndIgnored) {
     Restart();
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("anything"));
     EXPECT_TRUE(log->Contains("Preferences file is not valid"));
+}
+
+TEST_F(PrefsTest, NumbersThatDoNotFitTheirTypeAreDroppedNotNarrowed) {
+    {
+        std::ofstream(data.path() / "prefs.json")
+            << R"({"big":{"int":4294967296},"huge":{"int":18446744073709551615},"low":{"int":-2147483649},)"
+            << R"("far":{"float":1e300},"ok":{"int":-2147483648},"fine":{"float":3.5},"text":{"string":"s"}})";
+    }
+    Restart();
+    for (const char* dropped : {"big", "huge", "low", "far"})
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey(dropped));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ok"), INT_MIN);
+    EXPECT_EQ(engine::PlayerPrefs::GetFloat("fine"), 3.5f);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("text"), "s");
 }
 
 TEST_F(PrefsTest, AFailedSaveIsLoggedAndKeepsTheOldFile) {
