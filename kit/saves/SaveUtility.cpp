@@ -19,9 +19,13 @@ namespace {
 // through SaveUtility, which must then see the first use as done.
 bool firstUseDone = false;
 std::unique_ptr<ValueDatabase<bool>> boolDatabase;
+long eraseAllCount = 0;
 
 const bool resetRegistered = [] {
-    engine::Engine::RegisterStaticReset([] { SaveUtility::ResetFirstUse(); });
+    engine::Engine::RegisterStaticReset([] {
+        SaveUtility::ResetFirstUse();
+        eraseAllCount = 0;
+    });
     return true;
 }();
 
@@ -135,7 +139,12 @@ void SaveUtility::EraseData(const std::string& saveName) {
                                 ec.message());
 }
 
+long SaveUtility::EraseAllCount() {
+    return eraseAllCount;
+}
+
 void SaveUtility::EraseAllData() {
+    ++eraseAllCount;
     FirstUse();
     const fs::path folder = DataFolder();
     if (folder.empty()) {

@@ -92,6 +92,10 @@ class SaveUtility {
     // cannot be deleted is logged and skipped), then clears and saves
     // BoolDatabase. The preference store is not touched.
     static void EraseAllData();
+    // How many times EraseAllData has run since the static reset. A saver that
+    // must not write after a full erase in its scene takes the figure at
+    // creation and compares.
+    static long EraseAllCount();
 
     static bool IsValidSaveName(std::string_view saveName);
 
