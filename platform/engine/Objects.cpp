@@ -53,7 +53,9 @@ MonoBehaviour::~MonoBehaviour() {
 RoutineHandle MonoBehaviour::StartRoutine(Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
-    if (!alive() || !isActiveAndEnabled()) {
+    // Needs an active object only: a behaviour may start routines in Awake,
+    // before it is enabled, and while disabled.
+    if (!alive() || !gameObject()->activeInHierarchy()) {
         Debug::LogError("Coroutine couldn't be started because the game object '" + name() + "' is inactive!",
                         this);
         h.destroy();

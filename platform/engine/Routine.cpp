@@ -36,6 +36,11 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 }
 
 void Routine::promise_type::unhandled_exception() {
+    if (parent) {
+        // Handed to the awaiting routine when this one completes.
+        error = std::current_exception();
+        return;
+    }
     const Object* context = nullptr;
     if (entry && entry->ownerLife && entry->ownerLife->alive) context = entry->owner;
     Debug::LogException(std::current_exception(), context);

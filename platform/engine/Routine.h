@@ -13,8 +13,9 @@
 //   co_await OtherRoutine(...);            runs it nested; resumes when it ends
 // A routine stops when its behaviour is destroyed, when its game object is
 // deactivated, or on StopRoutine/StopAllRoutines; a stopped routine never
-// resumes. An exception escaping a routine is logged and ends that routine
-// only (nested routines included).
+// resumes. An exception escaping a nested routine is rethrown in the routine
+// that awaits it, which may catch it; one that escapes the outermost routine
+// is logged and ends that routine only (nested routines included).
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -46,6 +47,7 @@ class Routine {
     struct promise_type {
         detail::RoutineEntry* entry = nullptr;
         std::coroutine_handle<> parent;
+        std::exception_ptr error;  // escaped a nested routine; rethrown in its parent
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -72,7 +74,10 @@ class Routine {
     // Awaiting a routine from another runs it nested.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
     std::coroutine_handle<> await_suspend(Handle parent) noexcept;
-    void await_resume() const noexcept {}
+    // Rethrows what escaped the nested routine.
+    void await_resume() const {
+        if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
+    }
 
     Handle Release() {
         Handle h = handle_;
