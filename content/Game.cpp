@@ -4,8 +4,8 @@
 
 namespace content {
 
-void RegisterGame(engine::Engine& engine) {
-    engine.RegisterScene(kBootstrapScene, "Bootstrap", BuildBootstrapScene);
+void RegisterGame(engine::Engine& engine, GameSetup setup) {
+    engine.RegisterScene(kBootstrapScene, "Bootstrap", [setup] { BuildBootstrapScene(setup); });
     engine.RegisterScene(kEntryScene, "Entry", BuildEntryScene);
     engine.RegisterScene(kBaseScene, "Base", BuildBaseScene);
 }

@@ -1,5 +1,8 @@
 #pragma once
 // The authored game: registers every scene and prefab with the engine.
+#include <filesystem>
+#include <optional>
+
 #include "platform/engine/Engine.h"
 
 namespace content {
@@ -8,6 +11,19 @@ inline constexpr int kBootstrapScene = 0;
 inline constexpr int kEntryScene = 1;
 inline constexpr int kBaseScene = 2;
 
-void RegisterGame(engine::Engine& engine);
+// The authored SDK configuration, and the name of the optional settings file
+// in the data folder that supplies its keys.
+inline constexpr const char* kSdkConfigFile = "TrevicConfigObject.json";
+inline constexpr const char* kSdkSettingsFile = "trevic_settings.json";
+
+struct GameSetup {
+    // The settings file laid over the authored SDK configuration; when
+    // absent, kSdkSettingsFile in the data folder if it exists.
+    std::optional<std::filesystem::path> sdkSettingsFile;
+    // The folder of the authored data (the content/data folder by default).
+    std::filesystem::path dataFolder = OVREL_CONTENT_DATA_DIR;
+};
+
+void RegisterGame(engine::Engine& engine, GameSetup setup = {});
 
 }  // namespace content

@@ -60,11 +60,16 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
     std::string dataDir;
     std::string screen = "1080x2340";
     std::string touchFile;
+    std::string sdkSettings;
     cli.add_option("--frames", frames, "Frames to run (default 600)")->check(CLI::PositiveNumber);
     cli.add_option("--seconds", seconds, "Seconds of virtual time to run")->check(CLI::PositiveNumber);
     cli.add_option("--fps", o.fps, "Virtual frame rate (default 60)")->check(CLI::Range(1, 10000));
     cli.add_option("--refresh-rate", refresh, "The screen's refresh rate as N/D, e.g. 120000/1001");
     cli.add_option("--data-dir", dataDir, "Folder of saves and preferences (default: the user's data home)");
+    cli.add_option("--sdk-settings", sdkSettings,
+                   "JSON file of SDK keys and tokens laid over the authored configuration "
+                   "(default: trevic_settings.json in the data folder, if present)")
+        ->check(CLI::ExistingFile);
     cli.add_flag("--dev", o.dev, "Run as a development build");
     cli.add_option("--screen", screen, "Screen size in pixels as WxH (default 1080x2340, portrait)");
     cli.add_option("--touch", touchFile, "Touch script to play (see the README)");
@@ -112,6 +117,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
     }
     if (frames) o.frames = *frames;
     o.seconds = seconds;
+    if (!sdkSettings.empty()) o.sdkSettings = std::filesystem::path(sdkSettings);
     o.dataDir = dataDir.empty() ? engine::files::DefaultDataHome() : std::filesystem::path(dataDir);
     exitCode = 0;
     return o;
@@ -168,7 +174,9 @@ int Run(const Options& options, std::ostream& out) {
     int code = 0;
     {
         engine::Engine engine(settings);
-        content::RegisterGame(engine);
+        content::GameSetup setup;
+        setup.sdkSettingsFile = options.sdkSettings;
+        content::RegisterGame(engine, setup);
         auto& screen = engine.service<engine::Touchscreen>();
         for (const auto& touch : options.touches) screen.Schedule(touch.at, touch.input);
         engine.LoadScene(content::kBootstrapScene);

@@ -19,6 +19,8 @@ struct Options {
     int fps = 60;
     engine::RefreshRate refreshRate{60, 1};
     std::filesystem::path dataDir;
+    // Keys and tokens laid over the authored SDK configuration.
+    std::optional<std::filesystem::path> sdkSettings;
     bool dev = false;
     int screenWidth = 1080;
     int screenHeight = 2340;
