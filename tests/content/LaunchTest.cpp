@@ -26,7 +26,7 @@ class Launch : public EngineTest {
 };
 
 TEST_F(Launch, LogsEntryThenTheFrameRatesThenTheBaseInOrder) {
-    Steps(400);
+    Steps(600);
     std::vector<std::string> wanted = {"Scene 1 (Entry) is active", "Target frame rate set to 119",
                                        "Scene 2 (Base) is active", "Target frame rate set to 60"};
     std::size_t next = 0;
@@ -45,9 +45,11 @@ TEST_F(Launch, LoadingCanvasFadesInAndOutAndTheLevelStartsOnTheThirdFrameOfTheBa
     float maxAlpha = 0;
     bool fadedOutAfterPeak = false;
     long baseFirstFrame = -1, levelStartFrame = -1;
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 600; ++i) {
         Step();
         const ovrel::SceneLoader* loader = ovrel::SceneLoader::instance.get();
+        // The loader comes with the entry scene, after the SDK's bootstrap.
+        if (engine->activeScene().buildIndex == content::kBootstrapScene) continue;
         ASSERT_NE(loader, nullptr);
         const float alpha = loader->visibility->canvas->alpha;
         maxAlpha = std::max(maxAlpha, alpha);
@@ -66,7 +68,7 @@ TEST_F(Launch, LoadingCanvasFadesInAndOutAndTheLevelStartsOnTheThirdFrameOfTheBa
 }
 
 TEST_F(Launch, TapsDuringTheLoadingScreenAreSwallowed) {
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 600; ++i) {
         Step();
         const auto* loader = ovrel::SceneLoader::instance.get();
         if (loader && loader->visibility->canvas->blocksRaycasts) {
@@ -115,7 +117,7 @@ TEST(PlayOptions, ParsesRatesAndRejectsBadOptions) {
 TEST(PlayRun, ZeroDenominatorRunsWithOneWarningAndAnUnchangedRate) {
     testing_support::TempDir dir;
     play::Options o;
-    o.frames = 200;
+    o.frames = 500;
     o.refreshRate = {60, 0};
     o.dataDir = dir.path();
     std::ostringstream out;
@@ -126,7 +128,7 @@ TEST(PlayRun, ZeroDenominatorRunsWithOneWarningAndAnUnchangedRate) {
     for (std::size_t p = text.find("warning:"); p != std::string::npos; p = text.find("warning:", p + 1))
         ++warnings;
     EXPECT_EQ(warnings, 1u);
-    EXPECT_NE(text.find("summary: scene=2 name=Base frame=200 targetFrameRate=60"), std::string::npos);
+    EXPECT_NE(text.find("summary: scene=2 name=Base frame=500 targetFrameRate=60"), std::string::npos);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class PlayTouchTest : public ::testing::Test {
 };
 
 TEST_F(PlayTouchTest, ScriptedDragUpEndsAtFullUpwardDeflectionWithoutWarnings) {
-    const auto parsed = Parse({"--seconds", "4", "--touch", kDragUp, "--data-dir", data.path().string()});
+    const auto parsed = Parse({"--seconds", "8", "--touch", kDragUp, "--data-dir", data.path().string()});
     ASSERT_TRUE(parsed.options) << parsed.err;
     std::ostringstream out;
     ASSERT_EQ(play::Run(*parsed.options, out), 0);
@@ -129,7 +129,7 @@ TEST_F(DragUpFramesTest, ScreenDeltaFollowsTheScriptFrameByFrame) {
     };
     const long downFrame = std::lround(events.front().at / dt);
     engine::Vector2 initial;
-    for (long frame = 1; frame <= 240; ++frame) {
+    for (long frame = 1; frame <= 480; ++frame) {
         Step(dt);
         ASSERT_EQ(this->frame(), frame);
         const auto* joystick = ovrel::JoystickManager::instance.get();

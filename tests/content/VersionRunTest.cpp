@@ -17,7 +17,7 @@ std::string SummaryOf(const std::string& output) {
 TEST(PlayRun, TwoRunsOnOneDataFolderShowTheFirstInstallOnlyOnce) {
     testing_support::TempDir data;
     play::Options options;
-    options.frames = 10;
+    options.frames = 300;  // past the SDK's start-up into the entry scene
     options.dataDir = data.path();
     std::ostringstream first, second;
     ASSERT_EQ(play::Run(options, first), 0);

@@ -100,7 +100,7 @@ TEST_F(InitializationSequenceTest, WithNoPartnerEveryStepRunsInOrderWithRisingPr
     EXPECT_FALSE(announcements[18].initialized);  // MediationEnd comes before
     EXPECT_TRUE(trevic.Initialized());
     // 29 waits of 0.1 s of game time, each ending on the first frame past it.
-    EXPECT_GE(announcements.back().time, 2.9);
+    EXPECT_GE(announcements.back().time, 2.9 - 1e-9);
     EXPECT_LT(announcements.back().time, 2.9 + 29.0 / 60.0 + 1e-9);
 
     Steps(120);
