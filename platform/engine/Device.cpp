@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <thread>
@@ -59,7 +60,16 @@ void SystemInfo::SetBattery(float level, BatteryStatus status) {
 
 std::int64_t Profiler::GetTotalAllocatedMemoryLong() {
     const struct mallinfo2 info = mallinfo2();
-    return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
+    const auto heap = static_cast<std::int64_t>(info.uordblks + info.hblkhd);
+    if (heap > 0) return heap;
+    // An allocator that keeps no such figures (a sanitizer's, for one): the
+    // process's resident memory instead.
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<std::int64_t>(resident) * sysconf(_SC_PAGESIZE);
 }
 
 double ProcessInfo::TotalProcessorTimeMilliseconds() {

@@ -30,7 +30,8 @@ class SystemInfo {
 
 class Profiler {
   public:
-    // Bytes currently allocated on the heap by this process.
+    // Bytes currently allocated on the heap by this process (its resident
+    // memory where the allocator keeps no count).
     static std::int64_t GetTotalAllocatedMemoryLong();
 };
 
