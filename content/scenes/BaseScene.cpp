@@ -1,3 +1,7 @@
+#include <memory>
+
+#include "app/audio/GlobalAudioManager.h"
+#include "app/camera/CameraManager.h"
 #include "app/flow/GameManager.h"
 #include "app/flow/GameStarter.h"
 #include "app/input/InputManager.h"
@@ -74,6 +78,61 @@ void BuildJoystick() {
     joystick->directionIndicator = indicator;
 }
 
+// The rendering camera, driven by the rig's orthographic game camera, which
+// looks down at 45 degrees from the south-west.
+void BuildCameras() {
+    GameObject* mainObject = GameObject::Create("MainCamera");
+    mainObject->SetTag("MainCamera");
+    auto* mainCam = mainObject->AddComponent<engine::Camera>();
+    mainCam->orthographic = true;
+    mainCam->orthographicSize = 12;
+    mainObject->AddComponent<engine::CameraBrain>();
+
+    GameObject* gameObject = GameObject::Create("GameCam");
+    gameObject->transform().SetPositionAndRotation({-14, 19.8f, -14}, engine::Quaternion::Euler(45, 45, 0));
+    auto* gameCam = gameObject->AddComponent<engine::VirtualCamera>();
+    gameCam->lens.orthographicSize = 12;
+    gameCam->followOffset = {-14, 19.8f, -14};
+
+    auto* manager = GameObject::Create("CameraManager")->AddComponent<ovrel::CameraManager>();
+    manager->mainCam = mainCam;
+    manager->gameCam = gameCam;
+}
+
+ovrel::ClipConfig Clip(ovrel::ClipTag tag, float length, float volume, bool ignorePause = false,
+                       bool loop = false) {
+    ovrel::ClipConfig c;
+    c.Name = ovrel::ToString(tag);
+    c.tag = tag;
+    c.clip = std::make_shared<engine::AudioClip>(engine::AudioClip{c.Name, length});
+    c.volume = volume;
+    c.ignorePause = ignorePause;
+    c.loop = loop;
+    return c;
+}
+
+// Six sources: the music keeps one, the short sounds share the rest. UI
+// sounds and the music go on while the game is paused.
+void BuildAudio() {
+    using ovrel::ClipTag;
+    auto* audio = GameObject::Create("GlobalAudioManager")->AddComponent<ovrel::GlobalAudioManager>();
+    audio->maxAudioSources = 6;
+    audio->autoplayAtStart = ClipTag::BGM_MainMenu;
+    audio->clipConfigs = {
+        Clip(ClipTag::UI_Tap, 0.12f, 0.5f, true),
+        Clip(ClipTag::UI_Confirm, 0.35f, 0.5f, true),
+        Clip(ClipTag::UI_Toggle, 0.15f, 0.5f, true),
+        Clip(ClipTag::Player_Collect, 0.25f, 0.45f),
+        Clip(ClipTag::Player_Shoot, 0.2f, 0.35f),
+        Clip(ClipTag::Player_Damage, 0.4f, 0.6f),
+        Clip(ClipTag::Heal, 0.8f, 0.5f),
+        Clip(ClipTag::Crystal_Hit, 0.3f, 0.55f),
+        Clip(ClipTag::Chest_Open, 1.1f, 0.6f),
+        Clip(ClipTag::ItemCollect, 0.6f, 0.5f),
+        Clip(ClipTag::BGM_MainMenu, 96, 0.35f, true, true),
+    };
+}
+
 }  // namespace
 
 void BuildBaseScene() {
@@ -81,6 +140,8 @@ void BuildBaseScene() {
     GameObject::Create("InputManager")->AddComponent<ovrel::InputManager>()->frameDeltaSmoothing = 0.05f;
     BuildGameCanvas();
     BuildJoystick();
+    BuildCameras();
+    BuildAudio();
 }
 
 }  // namespace content
