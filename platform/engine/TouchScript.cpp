@@ -87,6 +87,7 @@ const std::map<std::string_view, std::pair<TouchInput::Kind, VerbParser>>& Verbs
         {"cancel", {TouchInput::Kind::Cancel, FingerOnly}},
         {"focus", {TouchInput::Kind::Focus, OnOff}},
         {"key", {TouchInput::Kind::Key, KeyAndState}},
+        {"pause", {TouchInput::Kind::Pause, OnOff}},
     };
     return verbs;
 }

@@ -5,7 +5,8 @@
 //   at <seconds>s <what>
 //
 // where <what> is `down <finger> <x> <y>`, `move <finger> <x> <y>` (pixels,
-// origin bottom-left), `up <finger>`, `cancel <finger>`, `focus on|off` or
+// origin bottom-left), `up <finger>`, `cancel <finger>`, `focus on|off`,
+// `pause on|off` (the application goes to the background and comes back) or
 // `key <name> down|up` (a keyboard key held or released; see Keyboard.h).
 // `#` starts a comment; blank lines are skipped. Times count from launch and
 // need not be sorted (events at the same time keep their order). A line that

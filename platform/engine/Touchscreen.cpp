@@ -28,6 +28,8 @@ const char* VerbOf(TouchInput::Kind kind) {
             return "focus";
         case TouchInput::Kind::Key:
             return "key";
+        case TouchInput::Kind::Pause:
+            return "pause";
     }
     return "?";
 }
@@ -97,6 +99,10 @@ void Touchscreen::Apply(const TouchInput& input) {
         engine_.service<Keyboard>().SetHeld(input.key, input.on);
         return;
     }
+    if (input.kind == TouchInput::Kind::Pause) {
+        engine_.SetPaused(input.on);
+        return;
+    }
     State* s = input.kind == TouchInput::Kind::Focus ? nullptr : Find(input.finger);
     const bool leaving = s && (s->phase == TouchPhase::Ended || s->phase == TouchPhase::Canceled);
     switch (input.kind) {
@@ -124,6 +130,7 @@ void Touchscreen::Apply(const TouchInput& input) {
             engine_.SetFocused(input.on);
             break;
         case TouchInput::Kind::Key:
+        case TouchInput::Kind::Pause:
             break;
     }
 }

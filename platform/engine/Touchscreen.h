@@ -58,11 +58,11 @@ class Finger {
 
 // One injected change of the screen or the application.
 struct TouchInput {
-    enum class Kind { Down, Move, Up, Cancel, Focus, Key };
+    enum class Kind { Down, Move, Up, Cancel, Focus, Key, Pause };
     Kind kind = Kind::Down;
     int finger = 0;
     Vector2 position;  // pixels, origin bottom-left (down, move)
-    bool on = false;   // focus on / off; key held / released
+    bool on = false;   // focus on / off; key held / released; paused / resumed
     KeyCode key = KeyCode::Space;
 };
 
@@ -85,6 +85,8 @@ class Touchscreen {
     void Up(int finger) { Inject({TouchInput::Kind::Up, finger, {}}); }
     void Cancel(int finger) { Inject({TouchInput::Kind::Cancel, finger, {}}); }
     void Focus(bool on) { Inject({TouchInput::Kind::Focus, 0, {}, on}); }
+    // The application goes to the background (on) or comes back (off).
+    void Pause(bool on) { Inject({TouchInput::Kind::Pause, 0, {}, on}); }
     // Applied in the first input phase whose unscaled time reaches `at`;
     // inputs due together keep the order in which they were scheduled.
     void Schedule(double at, const TouchInput& input);
