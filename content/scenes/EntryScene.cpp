@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "app/analytics/Analytics.h"
+#include "app/analytics/GameEvents.h"
 #include "app/flow/EntrySceneHandler.h"
 #include "app/flow/SDKInitializer.h"
 #include "content/scenes/Scenes.h"
@@ -54,6 +56,10 @@ void BuildEntryScene() {
     GameObject::Create("GameVersionHandler")->AddComponent<ovrel::GameVersionHandler>();
     GameObject::Create("EntrySceneHandler")->AddComponent<ovrel::EntrySceneHandler>();
     GameObject::Create("SDKInitializer")->AddComponent<ovrel::SDKInitializer>();
+    // The analytics bridge; it listens to the SDK initializer's launch event.
+    GameObject* analytics = GameObject::Create("Analytics");
+    analytics->AddComponent<ovrel::Analytics>();
+    analytics->AddComponent<ovrel::GameEvents>();
     BuildSceneLoader();
 }
 
