@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
 
 namespace engine {
@@ -70,6 +71,11 @@ class SceneManager {
 
 class Resources {
   public:
+    // The asset registered under `path` (see Assets.h), or nullptr.
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& path) {
+        return AssetRegistry::Load<T>(path);
+    }
     static std::shared_ptr<AsyncOperation> UnloadUnusedAssets() {
         return Engine::Current().UnloadUnusedAssets();
     }

@@ -12,7 +12,8 @@
 // - Update, LateUpdate, FixedUpdate: every frame / fixed step while active and
 //   enabled and started.
 // - OnDestroy: when the engine destroys it (end of frame, or scene unload).
-// - Trigger / collision enter, stay, exit; application pause, focus and quit.
+// - Trigger / collision enter, stay, exit; particle system stopped;
+//   application pause, focus and quit.
 // An exception escaping a hook is logged as an exception; the frame goes on.
 #include <memory>
 #include <string>
@@ -104,6 +105,8 @@ class MonoBehaviour : public Behaviour {
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    // A particle system on this object whose stop action is Callback stopped.
+    virtual void OnParticleSystemStopped() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}

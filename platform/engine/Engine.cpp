@@ -140,6 +140,11 @@ Scene Engine::activeScene() const {
     return Scene{s->handle, s->buildIndex, s->name};
 }
 
+std::vector<GameObject*> Engine::RootObjects(const Scene& scene) const {
+    const SceneRecord* s = FindScene(scene.handle);
+    return s ? s->roots : std::vector<GameObject*>{};
+}
+
 static std::string MissingSceneMessage(int buildIndex) {
     return "Scene with build index " + std::to_string(buildIndex) +
            " couldn't be loaded because it has not been added to the build settings.";

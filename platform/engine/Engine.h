@@ -146,6 +146,9 @@ class Engine {
     // (with an error line) for an index that does not exist.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     Scene activeScene() const;
+    // The root objects of a loaded scene in their order (the persistent
+    // objects for the scene of handle 0).
+    std::vector<GameObject*> RootObjects(const Scene& scene) const;
     Event<Scene>& sceneLoaded() { return sceneLoaded_; }
     std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
 

@@ -249,6 +249,13 @@ std::optional<bool>& ForcedSafety() {
     static std::optional<bool> forced;
     return forced;
 }
+const bool resetRegistered = [] {
+    Engine::RegisterStaticReset([] {
+        ForcedSafety().reset();
+        synchronousMode.store(false);
+    });
+    return true;
+}();
 
 // The per-frame job allocator: freed TempJob blocks are kept by size class
 // and handed out again.

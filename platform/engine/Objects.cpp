@@ -234,18 +234,36 @@ static std::vector<Transform*>* Siblings(Transform* t) {
     return nullptr;
 }
 
+// A root object's place among the roots of its scene.
+std::vector<GameObject*>* Transform::SceneRoots() const {
+    if (parent_ || !Engine::HasCurrent()) return nullptr;
+    auto* s = Engine::Current().FindScene(gameObject()->sceneHandle_);
+    return s ? &s->roots : nullptr;
+}
+
 int Transform::GetSiblingIndex() const {
     Transform* self = const_cast<Transform*>(this);
     if (auto* s = Siblings(self)) return static_cast<int>(std::find(s->begin(), s->end(), self) - s->begin());
+    if (auto* roots = SceneRoots()) {
+        const auto it = std::find(roots->begin(), roots->end(), gameObject());
+        return it == roots->end() ? 0 : static_cast<int>(it - roots->begin());
+    }
     return 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
-    auto* s = Siblings(this);
-    if (!s) return;
-    std::erase(*s, this);
-    index = std::clamp(index, 0, static_cast<int>(s->size()));
-    s->insert(s->begin() + index, this);
+    if (auto* s = Siblings(this)) {
+        std::erase(*s, this);
+        index = std::clamp(index, 0, static_cast<int>(s->size()));
+        s->insert(s->begin() + index, this);
+        return;
+    }
+    if (auto* roots = SceneRoots()) {
+        if (std::find(roots->begin(), roots->end(), gameObject()) == roots->end()) return;
+        std::erase(*roots, gameObject());
+        index = std::clamp(index, 0, static_cast<int>(roots->size()));
+        roots->insert(roots->begin() + index, gameObject());
+    }
 }
 
 void Transform::SetAsLastSibling() {

@@ -54,6 +54,8 @@ class Transform final : public Component {
     Transform* GetChild(int index) const { return children_.at(static_cast<std::size_t>(index)); }
     const std::vector<Transform*>& children() const { return children_; }
     Transform* root();
+    // Place among the parent's children, or among the scene's root objects
+    // for a root.
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -65,6 +67,7 @@ class Transform final : public Component {
   private:
     friend class GameObject;
     friend class Engine;
+    std::vector<GameObject*>* SceneRoots() const;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
