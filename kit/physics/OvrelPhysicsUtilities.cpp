@@ -1,0 +1,27 @@
+#include "kit/physics/OvrelPhysicsUtilities.h"
+
+namespace ovrel {
+
+std::array<engine::Collider*, OvrelPhysicsUtilities::BUFFER_SIZE>& OvrelPhysicsUtilities::colliderCache() {
+    static std::array<engine::Collider*, BUFFER_SIZE>* cache = [] {
+        static std::array<engine::Collider*, BUFFER_SIZE> buffer{};
+        engine::Engine::RegisterStaticReset([] { buffer.fill(nullptr); });
+        return &buffer;
+    }();
+    return *cache;
+}
+
+int OvrelPhysicsUtilities::SphereOverlapper::PerformCachedOverlap() {
+    auto& cache = colliderCache();
+    return engine::Physics::OverlapSphereNonAlloc(center, radius, std::span<engine::Collider*>(cache.data(), cache.size()),
+                                                  mask, triggerInteraction);
+}
+
+int OvrelPhysicsUtilities::BoxOverlapper::PerformCachedOverlap() {
+    auto& cache = colliderCache();
+    return engine::Physics::OverlapBoxNonAlloc(center, halfExtents,
+                                               std::span<engine::Collider*>(cache.data(), cache.size()), orientation,
+                                               mask, triggerInteraction);
+}
+
+}  // namespace ovrel
