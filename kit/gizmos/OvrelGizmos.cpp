@@ -83,8 +83,8 @@ void OvrelGizmos::DrawWireCircle(engine::Vector3 position, engine::Quaternion ro
                                  int resolution) {
     if (!Drawing() || resolution <= 0) return;
     engine::Vector3 v = rotation * engine::Vector3{0, 0, radius};
-    const engine::Quaternion step =
-        engine::Quaternion::AngleAxis(360.0f / static_cast<float>(resolution), rotation * engine::Vector3::up());
+    const engine::Quaternion step = engine::Quaternion::AngleAxis(360.0f / static_cast<float>(resolution),
+                                                                  rotation * engine::Vector3::up());
     for (int i = 0; i < resolution; ++i) {
         const engine::Vector3 next = step * v;
         engine::Gizmos::DrawLine(position + v, position + next);

@@ -30,12 +30,14 @@ class OvrelGizmos {
     // The mesh of a kind, or nullptr when its resource does not exist.
     static std::shared_ptr<engine::Mesh> GetGizmoMesh(GizmoMesh kind);
 
-    static void DrawMesh(GizmoMesh kind, engine::Vector3 position, engine::Quaternion rotation, engine::Vector3 scale);
+    static void DrawMesh(GizmoMesh kind, engine::Vector3 position, engine::Quaternion rotation,
+                         engine::Vector3 scale);
     static void DrawMesh(GizmoMesh kind, const engine::Transform* transform, engine::Vector3 scale);
     // Blue along the forward axis, green along up, red along right; the gizmo
     // colour is restored afterwards.
     static void DrawTransformHandles(const engine::Transform* transform, float scale);
-    static void DrawWireCircle(engine::Vector3 position, engine::Quaternion rotation, float radius, int resolution);
+    static void DrawWireCircle(engine::Vector3 position, engine::Quaternion rotation, float radius,
+                               int resolution);
     static void DrawWireCircle(const engine::Transform* transform, float radius, int resolution);
     static void DrawParabola(engine::Vector3 start, engine::Vector3 end, float height, int resolution);
     static void DrawTransformGizmo(const engine::Transform* transform, float sphereSize, float rayLength);

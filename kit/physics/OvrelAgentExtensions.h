@@ -16,7 +16,8 @@ class OvrelAgentExtensions {
     // agent ends the waiting routine with a logged missing-reference error.
     static engine::WaitUntil WaitUntilDestination(engine::NavMeshAgent& agent, float sqrMinimumDistance) {
         engine::Ref<engine::NavMeshAgent> ref(&agent);
-        return engine::WaitUntil{[ref, sqrMinimumDistance] { return IsAtDestination(*ref, sqrMinimumDistance); }};
+        return engine::WaitUntil{
+            [ref, sqrMinimumDistance] { return IsAtDestination(*ref, sqrMinimumDistance); }};
     }
 };
 

@@ -13,15 +13,15 @@ std::array<engine::Collider*, OvrelPhysicsUtilities::BUFFER_SIZE>& OvrelPhysicsU
 
 int OvrelPhysicsUtilities::SphereOverlapper::PerformCachedOverlap() {
     auto& cache = colliderCache();
-    return engine::Physics::OverlapSphereNonAlloc(center, radius, std::span<engine::Collider*>(cache.data(), cache.size()),
-                                                  mask, triggerInteraction);
+    return engine::Physics::OverlapSphereNonAlloc(
+        center, radius, std::span<engine::Collider*>(cache.data(), cache.size()), mask, triggerInteraction);
 }
 
 int OvrelPhysicsUtilities::BoxOverlapper::PerformCachedOverlap() {
     auto& cache = colliderCache();
     return engine::Physics::OverlapBoxNonAlloc(center, halfExtents,
-                                               std::span<engine::Collider*>(cache.data(), cache.size()), orientation,
-                                               mask, triggerInteraction);
+                                               std::span<engine::Collider*>(cache.data(), cache.size()),
+                                               orientation, mask, triggerInteraction);
 }
 
 }  // namespace ovrel

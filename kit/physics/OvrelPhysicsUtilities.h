@@ -56,8 +56,8 @@ class OvrelPhysicsUtilities {
             if (count == 0) return {};
             auto& cache = colliderCache();
             if (sortByDistance)
-                OvrelArrayExtensions::SortByDistance(std::span<engine::Collider*>(cache.data(), cache.size()), center,
-                                                     0, count);
+                OvrelArrayExtensions::SortByDistance(std::span<engine::Collider*>(cache.data(), cache.size()),
+                                                     center, 0, count);
             return {cache.data(), static_cast<std::size_t>(count)};
         }
 

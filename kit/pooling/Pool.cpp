@@ -75,7 +75,8 @@ StandardPoolable* Pool::Request(const Callback& beforeActivatingCallback) {
     } else {
         if (engine::Application::isDevelopmentBuild()) {
             engine::Transform* parent = poolableParent_.get();
-            logger.Log("No more inactive objects inside pool with parent: " + (parent ? parent->name() : std::string()));
+            logger.Log("No more inactive objects inside pool with parent: " +
+                       (parent ? parent->name() : std::string()));
         }
         p = CreatePoolable();
         if (!p) return nullptr;

@@ -12,13 +12,15 @@ void PoolingManager::Awake() {
     for (const auto& pair : parentedRecipes) CreatePool(pair.recipe, pair.parent.get());
 }
 
-void PoolingManager::CreatePool(const std::shared_ptr<PoolRecipe>& recipe, engine::Transform* poolableParent) {
+void PoolingManager::CreatePool(const std::shared_ptr<PoolRecipe>& recipe,
+                                engine::Transform* poolableParent) {
     if (!recipe) {
         logger.LogError("A pool recipe of " + name() + " is missing");
         return;
     }
     if (!poolableParent)
-        poolableParent = &engine::GameObject::Create(recipe->poolablePrefab + "_Parent", &transform())->transform();
+        poolableParent =
+            &engine::GameObject::Create(recipe->poolablePrefab + "_Parent", &transform())->transform();
     recipePoolDict[recipe.get()] = Entry{recipe, Pool::Create(*recipe, poolableParent)};
 }
 
@@ -31,7 +33,8 @@ Pool* PoolingManager::Find(const PoolRecipe& recipe) {
     return it->second.pool.get();
 }
 
-StandardPoolable* PoolingManager::Request(const PoolRecipe& recipe, const Pool::Callback& beforeActivatingCallback) {
+StandardPoolable* PoolingManager::Request(const PoolRecipe& recipe,
+                                          const Pool::Callback& beforeActivatingCallback) {
     Pool* p = Find(recipe);
     return p ? p->Request(beforeActivatingCallback) : nullptr;
 }

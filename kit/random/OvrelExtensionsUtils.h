@@ -40,7 +40,8 @@ void SortRangeByDistance(std::span<T> items, engine::Vector3 position, int start
         keyed.emplace_back((PositionOf(e) - position).sqrMagnitude(), e);
     }
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (int i = 0; i < length; ++i) items[static_cast<std::size_t>(start + i)] = keyed[static_cast<std::size_t>(i)].second;
+    for (int i = 0; i < length; ++i)
+        items[static_cast<std::size_t>(start + i)] = keyed[static_cast<std::size_t>(i)].second;
     keyed.clear();
 }
 }  // namespace detail

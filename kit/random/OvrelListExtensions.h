@@ -17,7 +17,6 @@
 
 namespace ovrel {
 
-
 class OvrelListExtensions {
   public:
     // Forward Fisher-Yates over any indexable list.

@@ -54,7 +54,8 @@ void Gizmos::DrawSphere(Vector3 center, float radius) {
 void Gizmos::DrawWireSphere(Vector3 center, float radius) {
     Record(Make(DrawCommand::Kind::WireSphere, S().color, center, center, radius));
 }
-void Gizmos::DrawMesh(const std::shared_ptr<Mesh>& mesh, Vector3 position, Quaternion rotation, Vector3 scale) {
+void Gizmos::DrawMesh(const std::shared_ptr<Mesh>& mesh, Vector3 position, Quaternion rotation,
+                      Vector3 scale) {
     if (!mesh) return;
     DrawCommand c = Make(DrawCommand::Kind::Mesh, S().color, position, position);
     c.rotation = rotation;

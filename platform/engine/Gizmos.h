@@ -18,7 +18,8 @@ struct DrawCommand {
     enum class Kind { Line, Ray, SolidSphere, WireSphere, Mesh, DebugLine };
     Kind kind = Kind::Line;
     Color color{};
-    Vector3 from{}, to{};  // a line's ends; a ray's origin and direction; a sphere's or mesh's position in `from`
+    Vector3 from{},
+        to{};  // a line's ends; a ray's origin and direction; a sphere's or mesh's position in `from`
     float radius = 0;
     Quaternion rotation{};
     Vector3 scale{1, 1, 1};
@@ -36,7 +37,8 @@ class Gizmos {
     static void DrawSphere(Vector3 center, float radius);
     static void DrawWireSphere(Vector3 center, float radius);
     // Nothing for a missing mesh.
-    static void DrawMesh(const std::shared_ptr<Mesh>& mesh, Vector3 position, Quaternion rotation, Vector3 scale);
+    static void DrawMesh(const std::shared_ptr<Mesh>& mesh, Vector3 position, Quaternion rotation,
+                         Vector3 scale);
 
     static const std::vector<DrawCommand>& journal();
     static void ClearJournal();

@@ -95,7 +95,9 @@ TEST_F(PoolingTest, APoolNeverHandsOutItsLastParkedObject) {
     StandardPoolable* second = manager->Request(*bullets);
     EXPECT_EQ(log->Count(LogType::Log, "Pool | No more inactive objects"), 0);
     StandardPoolable* third = manager->Request(*bullets);
-    EXPECT_EQ(log->Count(LogType::Log, "Pool | No more inactive objects inside pool with parent: Bullet_Parent"), 1);
+    EXPECT_EQ(
+        log->Count(LogType::Log, "Pool | No more inactive objects inside pool with parent: Bullet_Parent"),
+        1);
     EXPECT_TRUE(manager->IsPoolEmpty(*bullets));
     for (StandardPoolable* p : {first, second, third}) {
         EXPECT_TRUE(p->gameObject()->activeSelf());
@@ -155,7 +157,8 @@ TEST_F(PoolingTest, TheCallbackSeesTheObjectInactiveAndLeaveHandlersSeeItActive)
     next->PoolLeaveEvent.Add(&events, &EventLog::OnLeave);
     StandardPoolable* got = nullptr;
     for (int i = 0; i < 3 && got != next; ++i)
-        got = manager->Request(*bullets, [&](StandardPoolable& p) { activeInCallback = p.gameObject()->activeSelf(); });
+        got = manager->Request(*bullets,
+                               [&](StandardPoolable& p) { activeInCallback = p.gameObject()->activeSelf(); });
     ASSERT_EQ(got, next);
     EXPECT_FALSE(activeInCallback);
     EXPECT_EQ(events.leaves, 1);

@@ -64,7 +64,8 @@ TEST_F(WeightedRandomTest, PicksFollowTheirWeights) {
         chi2 += (counts[it] - expected) * (counts[it] - expected) / expected;
     }
     EXPECT_LT(chi2, 13.82);  // 2 degrees of freedom, p = 0.001
-    EXPECT_EQ(std::vector<const Item*>(items), (std::vector<const Item*>{&light, &none, &heavy, &big}));  // untouched
+    EXPECT_EQ(std::vector<const Item*>(items),
+              (std::vector<const Item*>{&light, &none, &heavy, &big}));  // untouched
 }
 
 TEST_F(WeightedRandomTest, TheTopOfTheRangeAndAllZeroWeightsGiveTheLastSortedItem) {
