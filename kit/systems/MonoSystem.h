@@ -51,13 +51,30 @@ class MonoSystem : public MonoSingleton<TSystem> {
     static constexpr int MAIN_BUFFER_SIZE = 10000;
     static constexpr int CACHE_BUFFER_SIZE = 1000;
 
+    ~MonoSystem() override {
+        if (destroyedToken_ && engine::Engine::HasCurrent())
+            engine::Engine::Current().objectDestroyed().Remove(destroyedToken_);
+    }
+
     void Awake() override {
         MonoSingleton<TSystem>::Awake();
         if (this->IsStray()) return;
+        // Destroyed behaviours are compacted away at the next rebuild.
+        // A destroyed behaviour's slot is emptied at once (also in the middle of
+        // a pass) and compacted away at the next rebuild.
+        destroyedToken_ = engine::Engine::Current().objectDestroyed().Add([this](engine::Object* o) {
+            auto* b = dynamic_cast<TBehaviour*>(o);
+            if (!b) return;
+            const int i = b->GetSystemIndex();
+            if (i >= 0 && i < cursor && behaviours[static_cast<std::size_t>(i)] == b) {
+                behaviours[static_cast<std::size_t>(i)] = nullptr;
+                deadSlots_ = true;
+            }
+        });
         behavioursToAdd.reserve(CACHE_BUFFER_SIZE);
         behavioursToRemove.reserve(CACHE_BUFFER_SIZE);
         cursor = 0;
-        behaviours.assign(MAIN_BUFFER_SIZE, {});
+        behaviours.assign(MAIN_BUFFER_SIZE, nullptr);
         this->StartRoutine(SystemRoutine());
     }
 
@@ -90,7 +107,7 @@ class MonoSystem : public MonoSingleton<TSystem> {
     bool IsAtMaxCapacity() const { return cursor == MAIN_BUFFER_SIZE; }
     int count() const { return cursor; }
     // The behaviour in a slot, or nullptr for an empty or dead one.
-    TBehaviour* At(int slot) const { return behaviours[static_cast<std::size_t>(slot)].get(); }
+    TBehaviour* At(int slot) const { return behaviours[static_cast<std::size_t>(slot)]; }
 
   protected:
     using Request = typename SystemBehaviour<TUpdateArgs>::Request;
@@ -101,8 +118,11 @@ class MonoSystem : public MonoSingleton<TSystem> {
     virtual void RebuildBehaviourArray() {
         auto scope = ArrayRebuildMarker().Auto();
         // Slots of behaviours destroyed since the last pass.
-        for (int i = cursor - 1; i >= 0; --i)
-            if (!behaviours[static_cast<std::size_t>(i)]) Vacate(i);
+        if (deadSlots_) {
+            deadSlots_ = false;
+            for (int i = cursor - 1; i >= 0; --i)
+                if (!behaviours[static_cast<std::size_t>(i)]) Vacate(i);
+        }
         for (const auto& ref : behavioursToAdd) {
             TBehaviour* b = ref.get();
             if (!b || Base(b)->lastRequest_ != Request::Add) continue;
@@ -123,7 +143,7 @@ class MonoSystem : public MonoSingleton<TSystem> {
             if (!b || Base(b)->lastRequest_ != Request::Remove) continue;
             Base(b)->lastRequest_ = Request::None;
             const int i = b->GetSystemIndex();
-            if (i < 0 || i >= cursor || behaviours[static_cast<std::size_t>(i)].get() != b) continue;
+            if (i < 0 || i >= cursor || behaviours[static_cast<std::size_t>(i)] != b) continue;
             Vacate(i);
             b->SetSystemIndex(-1);
         }
@@ -138,7 +158,7 @@ class MonoSystem : public MonoSingleton<TSystem> {
         RebuildBehaviourArray();
         auto scope = SystemUpdateMarker().Auto();
         for (int i = 0; i < cursor; ++i) {
-            TBehaviour* b = behaviours[static_cast<std::size_t>(i)].get();
+            TBehaviour* b = behaviours[static_cast<std::size_t>(i)];
             if (b) UpdateOne(*b, argsFor(i, *b));
         }
     }
@@ -165,10 +185,15 @@ class MonoSystem : public MonoSingleton<TSystem> {
     std::vector<engine::Ref<TBehaviour>> behavioursToAdd;
     std::vector<engine::Ref<TBehaviour>> behavioursToRemove;
     int cursor = 0;
-    std::vector<engine::Ref<TBehaviour>> behaviours;
+    // Live behaviours only: a destroyed one's slot reads nullptr until the
+    // next rebuild.
+    std::vector<TBehaviour*> behaviours;
     NamedLogger logger{"MnSys-" + std::string(TSystem::SystemName)};
 
   private:
+    engine::Event<engine::Object*>::Token destroyedToken_ = 0;
+    bool deadSlots_ = false;
+
     static SystemBehaviour<TUpdateArgs>* Base(TBehaviour* b) { return b; }
     static bool Queued(const std::vector<engine::Ref<TBehaviour>>& queue, TBehaviour* b) {
         for (const auto& r : queue)
@@ -180,10 +205,10 @@ class MonoSystem : public MonoSingleton<TSystem> {
         const int last = --cursor;
         if (i != last) {
             behaviours[static_cast<std::size_t>(i)] = behaviours[static_cast<std::size_t>(last)];
-            if (TBehaviour* moved = behaviours[static_cast<std::size_t>(i)].get()) moved->SetSystemIndex(i);
+            if (TBehaviour* moved = behaviours[static_cast<std::size_t>(i)]) moved->SetSystemIndex(i);
             OnSlotMoved(last, i);
         }
-        behaviours[static_cast<std::size_t>(last)].Reset();
+        behaviours[static_cast<std::size_t>(last)] = nullptr;
         OnSlotCleared(last);
     }
     void UpdateOne(TBehaviour& b, TUpdateArgs args) {
