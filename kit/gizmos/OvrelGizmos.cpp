@@ -12,9 +12,9 @@ bool Drawing() {
 }
 }  // namespace
 
-std::map<GizmoMesh, std::shared_ptr<engine::Mesh>>& OvrelGizmos::gizmoMeshes() {
+std::map<GizmoMesh, std::shared_ptr<const engine::Mesh>>& OvrelGizmos::gizmoMeshes() {
     static auto* meshes = [] {
-        static std::map<GizmoMesh, std::shared_ptr<engine::Mesh>> m;
+        static std::map<GizmoMesh, std::shared_ptr<const engine::Mesh>> m;
         engine::Engine::RegisterStaticReset([] { m.clear(); });
         return &m;
     }();
@@ -45,10 +45,10 @@ const char* OvrelGizmos::NameOf(GizmoMesh kind) {
     return "";
 }
 
-std::shared_ptr<engine::Mesh> OvrelGizmos::GetGizmoMesh(GizmoMesh kind) {
+std::shared_ptr<const engine::Mesh> OvrelGizmos::GetGizmoMesh(GizmoMesh kind) {
     auto& meshes = gizmoMeshes();
     if (auto it = meshes.find(kind); it != meshes.end()) return it->second;
-    auto mesh = engine::Resources::Load<engine::Mesh>(std::string("GizmoMesh/") + NameOf(kind));
+    auto mesh = engine::Resources::Load<const engine::Mesh>(std::string("GizmoMesh/") + NameOf(kind));
     if (mesh) meshes[kind] = mesh;  // a missing one is looked for again next time
     return mesh;
 }

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Mesh.h"
 
 namespace ovrel {
 
@@ -28,7 +28,7 @@ class OvrelGizmos {
   public:
     static const char* NameOf(GizmoMesh kind);
     // The mesh of a kind, or nullptr when its resource does not exist.
-    static std::shared_ptr<engine::Mesh> GetGizmoMesh(GizmoMesh kind);
+    static std::shared_ptr<const engine::Mesh> GetGizmoMesh(GizmoMesh kind);
 
     static void DrawMesh(GizmoMesh kind, engine::Vector3 position, engine::Quaternion rotation,
                          engine::Vector3 scale);
@@ -43,7 +43,7 @@ class OvrelGizmos {
     static void DrawTransformGizmo(const engine::Transform* transform, float sphereSize, float rayLength);
 
   private:
-    static std::map<GizmoMesh, std::shared_ptr<engine::Mesh>>& gizmoMeshes();
+    static std::map<GizmoMesh, std::shared_ptr<const engine::Mesh>>& gizmoMeshes();
 };
 
 }  // namespace ovrel

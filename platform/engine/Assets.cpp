@@ -8,16 +8,17 @@
 namespace engine {
 
 namespace {
-struct Registry {
-    std::unordered_map<std::string, AssetRegistry::Loader> loaders;
-    std::unordered_map<std::string, std::shared_ptr<Asset>> loaded;
+struct Entry {
+    std::type_index type = typeid(void);
+    std::function<std::shared_ptr<void>()> loader;
+    std::shared_ptr<void> loaded;
 };
-Registry& State() {
-    static Registry r;
-    return r;
+std::unordered_map<std::string, Entry>& Entries() {
+    static std::unordered_map<std::string, Entry> entries;
+    return entries;
 }
 const bool resetRegistered = [] {
-    Engine::RegisterStaticReset([] { State() = Registry{}; });
+    Engine::RegisterStaticReset([] { Entries().clear(); });
     return true;
 }();
 std::atomic<int> nextAssetId{1};
@@ -26,24 +27,22 @@ std::atomic<int> nextAssetId{1};
 // Negative ids keep assets apart from scene objects.
 Asset::Asset(std::string name) : name_(std::move(name)), id_(-nextAssetId.fetch_add(1)) {}
 
-void AssetRegistry::Register(const std::string& path, Loader loader) {
-    State().loaded.erase(path);
-    State().loaders[path] = std::move(loader);
+void AssetRegistry::RegisterLoader(const std::string& path, std::type_index type,
+                                   std::function<std::shared_ptr<void>()> loader) {
+    Entries()[path] = Entry{type, std::move(loader), nullptr};
 }
 
-void AssetRegistry::Register(const std::string& path, std::shared_ptr<Asset> asset) {
-    State().loaders.erase(path);
-    State().loaded[path] = std::move(asset);
+void AssetRegistry::RegisterLoaded(const std::string& path, std::type_index type,
+                                   std::shared_ptr<void> resource) {
+    Entries()[path] = Entry{type, nullptr, std::move(resource)};
 }
 
-std::shared_ptr<Asset> AssetRegistry::LoadAsset(const std::string& path) {
-    Registry& r = State();
-    if (auto it = r.loaded.find(path); it != r.loaded.end()) return it->second;
-    auto it = r.loaders.find(path);
-    if (it == r.loaders.end()) return nullptr;
-    std::shared_ptr<Asset> asset = it->second();
-    if (asset) r.loaded[path] = asset;
-    return asset;
+std::shared_ptr<void> AssetRegistry::LoadErased(const std::string& path, std::type_index type) {
+    auto it = Entries().find(path);
+    if (it == Entries().end() || it->second.type != type) return nullptr;
+    Entry& e = it->second;
+    if (!e.loaded && e.loader) e.loaded = e.loader();
+    return e.loaded;
 }
 
 }  // namespace engine

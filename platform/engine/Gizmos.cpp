@@ -1,7 +1,7 @@
 #include "platform/engine/Gizmos.h"
 
-#include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Mesh.h"
 
 namespace engine {
 
@@ -54,13 +54,13 @@ void Gizmos::DrawSphere(Vector3 center, float radius) {
 void Gizmos::DrawWireSphere(Vector3 center, float radius) {
     Record(Make(DrawCommand::Kind::WireSphere, S().color, center, center, radius));
 }
-void Gizmos::DrawMesh(const std::shared_ptr<Mesh>& mesh, Vector3 position, Quaternion rotation,
+void Gizmos::DrawMesh(const std::shared_ptr<const Mesh>& mesh, Vector3 position, Quaternion rotation,
                       Vector3 scale) {
     if (!mesh) return;
     DrawCommand c = Make(DrawCommand::Kind::Mesh, S().color, position, position);
     c.rotation = rotation;
     c.scale = scale;
-    c.mesh = mesh->name();
+    c.mesh = mesh->name;
     Record(std::move(c));
 }
 const std::vector<DrawCommand>& Gizmos::journal() {

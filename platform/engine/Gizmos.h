@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class Mesh;
+struct Mesh;
 
 struct DrawCommand {
     enum class Kind { Line, Ray, SolidSphere, WireSphere, Mesh, DebugLine };
@@ -37,7 +37,7 @@ class Gizmos {
     static void DrawSphere(Vector3 center, float radius);
     static void DrawWireSphere(Vector3 center, float radius);
     // Nothing for a missing mesh.
-    static void DrawMesh(const std::shared_ptr<Mesh>& mesh, Vector3 position, Quaternion rotation,
+    static void DrawMesh(const std::shared_ptr<const Mesh>& mesh, Vector3 position, Quaternion rotation,
                          Vector3 scale);
 
     static const std::vector<DrawCommand>& journal();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Assets.h"
 #include "platform/engine/Gizmos.h"
+#include "platform/engine/Mesh.h"
 #include "platform/engine/NavMeshAgent.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Prefab.h"
@@ -53,17 +54,21 @@ TEST_F(SceneServicesTest, InstantiateGivesTheRootsComponent) {
 
 TEST_F(SceneServicesTest, AnAssetPathGivesOneStableObject) {
     int builds = 0;
-    AssetRegistry::Register("GizmoMesh/Arrow", [&] {
-        ++builds;
-        return std::make_shared<Mesh>("Arrow");
-    });
-    auto first = Resources::Load<Mesh>("GizmoMesh/Arrow");
+    struct Recipe : Asset {
+        using Asset::Asset;
+    };
+    AssetRegistry::Register<Recipe>("Recipes/Bullet", std::function<std::shared_ptr<Recipe>()>([&] {
+                                        ++builds;
+                                        return std::make_shared<Recipe>("Bullet");
+                                    }));
+    auto first = Resources::Load<Recipe>("Recipes/Bullet");
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(Resources::Load<Mesh>("GizmoMesh/Arrow"), first);
+    EXPECT_EQ(Resources::Load<Recipe>("Recipes/Bullet"), first);
     EXPECT_EQ(builds, 1);
-    EXPECT_EQ(Resources::Load<Mesh>("GizmoMesh/Missing"), nullptr);
-    struct Other : Asset {};
-    EXPECT_EQ(Resources::Load<Other>("GizmoMesh/Arrow"), nullptr);
+    EXPECT_EQ(Resources::Load<Recipe>("Recipes/Missing"), nullptr);
+    EXPECT_EQ(Resources::Load<Mesh>("Recipes/Bullet"), nullptr);  // another type
+    AssetRegistry::Register<const Mesh>("GizmoMesh/Arrow", std::make_shared<const Mesh>(Mesh{"Arrow", {}}));
+    EXPECT_EQ(Resources::Load<const Mesh>("GizmoMesh/Arrow")->name, "Arrow");
 }
 
 TEST_F(SceneServicesTest, MarkersRecordOnlyInADevelopmentBuild) {

@@ -9,6 +9,7 @@
 #include "kit/physics/OvrelMiscExtensions.h"
 #include "kit/physics/OvrelPhysicsUtilities.h"
 #include "platform/engine/Gizmos.h"
+#include "platform/engine/Mesh.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -179,7 +180,8 @@ class GizmosTest : public testing_support::EngineTest {
     GizmosTest() {
         settings.editor = true;
         Restart();
-        AssetRegistry::Register("GizmoMesh/Arrow", std::make_shared<Mesh>("Arrow"));
+        AssetRegistry::Register<const Mesh>("GizmoMesh/Arrow",
+                                            std::make_shared<const Mesh>(Mesh{"Arrow", {}}));
     }
     static int Count(DrawCommand::Kind k) {
         int n = 0;
