@@ -55,7 +55,11 @@ void Sequence::Apply(float progress) {
     GotoLocal(static_cast<double>(progress) * length_);
 }
 
-void Sequence::ApplyPosition(double position, bool forward) {
+void Sequence::ApplyPosition(long loop, double position, bool forward) {
+    if (loop != loop_) {
+        loop_ = loop;
+        if (forward) localTime_ = -1;  // a new forward pass meets its callbacks again
+    }
     if (position > length_) position = length_;
     double local = forward ? position : length_ - position;
     if (ease() != Ease::Linear && length_ > 0)

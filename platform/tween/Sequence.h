@@ -6,7 +6,7 @@
 // longer advances them on their own); each keeps its delay, loops and ease
 // inside its slot. A tween with endless loops counts as one loop. A child
 // whose target is destroyed is skipped. Callbacks run when the timeline
-// passes their time going forward.
+// passes their time going forward (again in every forward loop).
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,7 +30,7 @@ class Sequence final : public Tween {
 
   protected:
     void Apply(float progress) override;
-    void ApplyPosition(double position, bool forward) override;
+    void ApplyPosition(long loop, double position, bool forward) override;
 
   private:
     struct Slot {
@@ -48,6 +48,7 @@ class Sequence final : public Tween {
     double length_ = 0;
     double lastStart_ = 0;
     double localTime_ = -1;
+    long loop_ = 0;
 };
 
 }  // namespace engine::tween

@@ -45,10 +45,10 @@ double Tween::fullDuration() const {
 }
 
 void Tween::ApplyLoop(long loop, double position) {
-    ApplyPosition(position, loopType_ == LoopType::Restart || loop % 2 == 0);
+    ApplyPosition(loop, position, loopType_ == LoopType::Restart || loop % 2 == 0);
 }
 
-void Tween::ApplyPosition(double position, bool forward) {
+void Tween::ApplyPosition(long, double position, bool forward) {
     float p = duration_ > 0 ? static_cast<float>(position / duration_) : 1.0f;
     if (p > 1) p = 1;
     Apply(Evaluate(ease_, forward ? p : 1 - p));
@@ -77,11 +77,20 @@ void Tween::Goto(double time) {
     long loop = static_cast<long>(std::floor((t + kSlack) / duration_));
     double position = t - static_cast<double>(loop) * duration_;
     if (position < 0) position = 0;
+    FinishLoopsBefore(loop);
     ApplyLoop(loop, position);
 }
 
+void Tween::FinishLoopsBefore(long loop) {
+    // Loops passed within one step still reach their end (a sequence's
+    // callbacks at the end of a loop run).
+    for (; currentLoop_ < loop; ++currentLoop_) ApplyLoop(currentLoop_, duration_);
+    currentLoop_ = loop;
+}
+
 void Tween::Finish() {
-    const long last = loops_ < 0 ? 0 : loops_ - 1;
+    const long last = loops_ < 0 ? currentLoop_ : loops_ - 1;
+    FinishLoopsBefore(last);
     ApplyLoop(last, duration_);
     complete_ = true;
     if (!inSequence_) active_ = false;

@@ -60,9 +60,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
     virtual void Startup() {}
     // Eased progress of the current loop in its direction (0 start, 1 end).
     virtual void Apply(float progress) = 0;
-    // Seconds into the current loop (0..duration) and its direction; eases
+    // Seconds into loop number `loop` (0..duration) and its direction; eases
     // them into Apply unless overridden.
-    virtual void ApplyPosition(double position, bool forward);
+    virtual void ApplyPosition(long loop, double position, bool forward);
 
   private:
     friend class TweenManager;
@@ -71,6 +71,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     void Goto(double time);
     void Advance(double dt) { Goto(elapsed_ + dt); }
     void ApplyLoop(long loop, double position);
+    void FinishLoopsBefore(long loop);
     void Finish();
 
     float duration_;
@@ -83,6 +84,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     const Object* targetRaw_ = nullptr;
     std::function<void()> onComplete_;
     double elapsed_ = 0;
+    long currentLoop_ = 0;
     bool started_ = false;
     bool active_ = true;
     bool complete_ = false;

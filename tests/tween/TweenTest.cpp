@@ -246,6 +246,18 @@ TEST_F(TweenTest, JoinedTweensRunTogetherAndTheSequenceOwnsThem) {
     EXPECT_NEAR(value, 0.3f, 1e-4);
 }
 
+TEST_F(TweenTest, SequenceCallbacksRunInEveryRestartLoop) {
+    std::vector<double> calls;
+    auto seq = Tweens::Sequence();
+    seq->AppendCallback([&] { calls.push_back(engine->time().time); })
+        .Append(Make(1, 0.5f))
+        .AppendCallback([&] { calls.push_back(engine->time().time); });
+    seq->SetLoops(3);
+    Tenths(20);
+    EXPECT_EQ(calls.size(), 6u);
+    EXPECT_FALSE(seq->IsActive());
+}
+
 struct EaseCase {
     Ease ease;
     float at;
