@@ -5,6 +5,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Mesh.h"
+#include "platform/engine/Rigidbody.h"
 
 namespace Orv::TrevicSDK::Runtime::_Trevic {
 
@@ -72,6 +73,11 @@ void ActiveObjectCountMetric::Calculate() {
     _activeObjectCount = 0;
     engine::Engine::Current().ForEachObject([&](engine::GameObject&) { ++_activeObjectCount; }, false);
     UpdateCache(_activeObjectCount);
+}
+
+void PhysicsBodyCountMetric::Calculate() {
+    _physicsBodyCount = static_cast<int>(engine::FindObjectsOfType<engine::Rigidbody>().size());
+    UpdateCache(_physicsBodyCount);
 }
 
 void AverageUpdateTimeMetric::Calculate() {

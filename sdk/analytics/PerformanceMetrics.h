@@ -104,6 +104,17 @@ class ActiveObjectCountMetric final : public PerformanceMetricBase {
     int _activeObjectCount = 0;
 };
 
+// "PhysicsBodyCount": rigid bodies on active objects.
+class PhysicsBodyCountMetric final : public PerformanceMetricBase {
+  public:
+    using PerformanceMetricBase::PerformanceMetricBase;
+    std::string Key() const override { return "PhysicsBodyCount"; }
+    void Calculate() override;
+
+  private:
+    int _physicsBodyCount = 0;
+};
+
 // "AverageUpdateTime": the mean frame time, in seconds.
 class AverageUpdateTimeMetric final : public PerformanceMetricBase {
   public:

@@ -18,6 +18,7 @@ using _Trevic::GarbageCollectionMetric;
 using _Trevic::GPUUsageMetric;
 using _Trevic::MemoryUsageMetric;
 using _Trevic::PerformanceMetricBase;
+using _Trevic::PhysicsBodyCountMetric;
 using _Trevic::SaveDataType;
 using _Trevic::SceneObjectCountMetric;
 using _Trevic::TrackingType;

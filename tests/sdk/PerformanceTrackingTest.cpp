@@ -6,6 +6,7 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mesh.h"
+#include "platform/engine/Rigidbody.h"
 #include "sdk/analytics/TreviclyticsPerformance.h"
 #include "tests/sdk/SdkFixture.h"
 
@@ -216,6 +217,12 @@ TEST_F(PerformanceTrackingTest, ScenewideMetricsCountObjectsAndVertices) {
     EXPECT_EQ(all.GetValue(), 3);
     EXPECT_EQ(active.GetValue(), 2);
     EXPECT_EQ(active.Key(), "ActiveObjectCount");
+
+    a->AddComponent<engine::Rigidbody>();
+    hidden->AddComponent<engine::Rigidbody>();
+    PhysicsBodyCountMetric bodies(false, false, 1);
+    EXPECT_EQ(bodies.GetValue(), 1);
+    EXPECT_EQ(bodies.Key(), "PhysicsBodyCount");
 }
 
 TEST_F(PerformanceTrackingTest, MetricUpdateRulesByKind) {
