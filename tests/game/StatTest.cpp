@@ -2,6 +2,7 @@
 // the stat manager's lookup.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/player/PlayerStatManager.h"
@@ -18,6 +19,7 @@ struct Recorder {
 };
 
 struct FormulaCase {
+    const char* name;
     float startingValue, constant, multiplierBonus, minValue, expected;
 };
 

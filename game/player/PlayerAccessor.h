@@ -1,0 +1,29 @@
+#pragma once
+// The one way in to the player's components, for all other code.
+//
+// At creation it finds the unit, movement, orientation and inventory on its
+// own object. The attack slot stays empty until the player has an attack
+// controller; readers treat an empty slot as "no attack target".
+#include "kit/core/MonoSingleton.h"
+#include "platform/engine/Object.h"
+
+namespace game {
+
+class PlayerUnit;
+class PlayerMovementController;
+class PlayerOrientationController;
+class PlayerAttackController;
+class PlayerInventory;
+
+class PlayerAccessor : public ovrel::MonoSingleton<PlayerAccessor> {
+  public:
+    engine::Ref<PlayerUnit> unit;
+    engine::Ref<PlayerMovementController> movement;
+    engine::Ref<PlayerOrientationController> orientation;
+    engine::Ref<PlayerAttackController> attack;
+    engine::Ref<PlayerInventory> inventory;
+
+    void Awake() override;
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// Ready-made tweens of common properties. Each tween's target is the
+// component it animates, so it dies with that component and
+// Tweens::Kill(component) stops it.
+#include <memory>
+
+#include "platform/engine/Transform.h"
+#include "platform/engine/UI.h"
+#include "platform/tween/Tween.h"
+
+namespace engine::tween {
+
+// A UI element's local position (its pivot's offset from its parent's pivot).
+std::shared_ptr<ValueTween<Vector3>> LocalMove(RectTransform& rect, Vector3 end, float duration);
+// A UI element's screen position.
+std::shared_ptr<ValueTween<Vector3>> Move(RectTransform& rect, Vector3 end, float duration);
+// A transform's local scale.
+std::shared_ptr<ValueTween<Vector3>> Scale(Transform& transform, Vector3 end, float duration);
+// A graphic's colour, alpha included.
+std::shared_ptr<ValueTween<Color>> ColorTo(Graphic& graphic, Color end, float duration);
+// A graphic's alpha alone.
+std::shared_ptr<ValueTween<float>> Fade(Graphic& graphic, float alpha, float duration);
+
+}  // namespace engine::tween

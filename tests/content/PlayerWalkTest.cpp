@@ -1,0 +1,171 @@
+// The base scene's player walked by a scripted drag, its definitions, and
+// the play summary.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/camera/CameraManager.h"
+#include "app/input/JoystickManager.h"
+#include "apps/play/Runner.h"
+#include "content/Game.h"
+#include "game/economy/ResourceManager.h"
+#include "game/player/PlayerAccessor.h"
+#include "game/player/PlayerMovementController.h"
+#include "game/player/PlayerStatManager.h"
+#include "game/player/PlayerUnit.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/TouchScript.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using engine::Vector3;
+
+class BaseSceneTest : public testing_support::EngineTest {
+  protected:
+    void Load(content::GameSetup setup = {}) {
+        content::RegisterGame(*engine, setup);
+        engine->LoadScene(content::kBaseScene);
+    }
+    // Steps until the level has started and the joystick takes touches.
+    void WaitForLevel() {
+        for (int i = 0; i < 600 && !(ovrel::JoystickManager::instance && ovrel::JoystickManager::instance->isActive);
+             ++i)
+            Step();
+        ASSERT_TRUE(ovrel::JoystickManager::instance->isActive);
+    }
+    Vector3 PlayerPosition() const { return game::PlayerAccessor::instance->movement->transform().position(); }
+    float MoveSpeed() const {
+        return game::PlayerStatManager::instance->GetStat(game::Stat::Type::MoveSpeed)->GetValue();
+    }
+};
+
+TEST_F(BaseSceneTest, ADragBeyondFullDeflectionWalksAtTheMoveSpeedAlongTheCameraRight) {
+    Load();
+    WaitForLevel();
+    auto& screen = engine::Touchscreen::current();
+    const engine::Vector2 start{540, 500};
+    screen.Down(0, start);
+    Step();
+    screen.Move(0, {start.x + 150, start.y});
+    Step();
+    screen.Move(0, {start.x + 400, start.y});  // far beyond the stick's range
+    const ovrel::JoystickManager& joystick = *ovrel::JoystickManager::instance;
+    int frames = 0;
+    while (joystick.screenDelta.magnitude() < 0.999f && frames++ < 120) Step();
+    ASSERT_GE(joystick.screenDelta.magnitude(), 0.999f) << "never reached full deflection";
+    Steps(60);  // 1 s after full deflection
+
+    const engine::Camera& cam = *ovrel::CameraManager::instance->mainCam;
+    Vector3 right = cam.transform().right();
+    right.y = 0;
+    right = right.normalized();
+    const float stat = MoveSpeed();
+    for (int i = 0; i < 30; ++i) {
+        const Vector3 before = PlayerPosition();
+        Step();
+        const Vector3 moved = PlayerPosition() - before;
+        const float dt = engine::Time::deltaTime();
+        const float speed = moved.magnitude() / dt;
+        ASSERT_NEAR(speed, stat, 0.05f * stat) << "frame " << i;
+        ASSERT_GT(Vector3::Dot(moved.normalized(), right), 0.999f) << "frame " << i;
+    }
+
+    screen.Up(0);
+    double lifted = engine::Time::time();
+    float last = stat;
+    while (engine::Time::time() - lifted < 2.0) {
+        const Vector3 before = PlayerPosition();
+        Step();
+        last = (PlayerPosition() - before).magnitude() / engine::Time::deltaTime();
+    }
+    EXPECT_LT(last, 0.01f * stat);
+}
+
+TEST_F(BaseSceneTest, ThePlayerWalksAgainstAWallWithoutPassingIt) {
+    Load();
+    WaitForLevel();
+    auto& screen = engine::Touchscreen::current();
+    screen.Down(0, {540, 500});
+    Step();
+    screen.Move(0, {540, 900});  // up: along the camera's forward, toward the north-east corner
+    Steps(60 * 12);
+    const Vector3 p = PlayerPosition();
+    EXPECT_LT(p.x, 24.6f);
+    EXPECT_LT(p.z, 24.6f);
+    EXPECT_GT(p.x, 20.0f);  // it got there
+    EXPECT_NEAR(p.y, 0, 0.05f);
+}
+
+TEST_F(BaseSceneTest, TheSceneHoldsThePlayerCamerasCountersAndManagers) {
+    Load();
+    Steps(5);
+    ASSERT_TRUE(game::PlayerAccessor::instance);
+    EXPECT_TRUE(game::PlayerAccessor::instance->unit);
+    EXPECT_FLOAT_EQ(game::PlayerAccessor::instance->unit->GetCurrentHealth(), 100);
+    ASSERT_TRUE(game::ResourceManager::instance);
+    EXPECT_EQ(game::ResourceManager::instance->resourceControllers.size(), 3u);
+    EXPECT_EQ(log->CountOf(engine::LogType::Error), 0);
+    EXPECT_EQ(log->CountOf(engine::LogType::Warning), 0);
+}
+
+struct BrokenDefinition {
+    const char* file;
+    const char* text;
+    const char* expected;  // the file and the member in the error line
+};
+
+class BrokenDefinitionTest : public BaseSceneTest, public ::testing::WithParamInterface<BrokenDefinition> {};
+
+TEST_P(BrokenDefinitionTest, IsAClearErrorNamingTheFileAndTheMember) {
+    const BrokenDefinition c = GetParam();
+    testing_support::TempDir folder;
+    for (const char* name : {"player.json", "resources.json", "TrevicConfigObject.json"})
+        std::filesystem::copy_file(std::filesystem::path(OVREL_CONTENT_DATA_DIR) / name, folder.path() / name);
+    if (c.text) {
+        std::ofstream(folder.path() / c.file, std::ios::trunc) << c.text;
+    } else {
+        std::filesystem::remove(folder.path() / c.file);
+    }
+    content::GameSetup setup;
+    setup.dataFolder = folder.path();
+    Load(setup);
+    Steps(3);
+    EXPECT_EQ(log->Count(engine::LogType::Error, c.expected), 1) << ::testing::PrintToString(log->Messages());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenDefinitionTest,
+    ::testing::Values(BrokenDefinition{"player.json", nullptr, "player.json: cannot be read"},
+                      BrokenDefinition{"player.json", "{\"stats\": [", "player.json: is not JSON"},
+                      BrokenDefinition{"player.json", R"({"stats": []})", "player.json: stats: has no stat of type"},
+                      BrokenDefinition{"player.json",
+                                       R"({"stats": [{"type": "MaxHealth", "startingValue": "high", "minValue": 1}]})",
+                                       "player.json: stats[0].startingValue: expected a number"},
+                      BrokenDefinition{"player.json", R"({"stats": [{"type": "Speed"}]})",
+                                       "player.json: stats[0].type: 'Speed' is not a stat type"},
+                      BrokenDefinition{"resources.json", R"({"Gem": {"startingCount": 0, "sprite": "Gem"}})",
+                                       "resources.json: Ingot: is missing"},
+                      BrokenDefinition{"resources.json", nullptr, "resources.json: cannot be read"}));
+
+TEST_F(BaseSceneTest, AStatListLackingATypeIsAnErrorAtSceneBuild) {
+    testing_support::TempDir folder;
+    for (const char* name : {"resources.json", "TrevicConfigObject.json"})
+        std::filesystem::copy_file(std::filesystem::path(OVREL_CONTENT_DATA_DIR) / name, folder.path() / name);
+    std::ifstream in(std::filesystem::path(OVREL_CONTENT_DATA_DIR) / "player.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string json = text.str();
+    const auto at = json.find("{\"type\": \"FireRate\"");
+    ASSERT_NE(at, std::string::npos);
+    json.erase(json.rfind(',', at), json.find('}', at) + 1 - json.rfind(',', at));
+    std::ofstream(folder.path() / "player.json") << json;
+    content::GameSetup setup;
+    setup.dataFolder = folder.path();
+    Load(setup);
+    EXPECT_EQ(log->Count(engine::LogType::Error, "player.json: stats: has no stat of type FireRate"), 1);
+    EXPECT_FALSE(game::PlayerAccessor::instance);
+}
+
+}  // namespace
