@@ -7,7 +7,7 @@ namespace content {
 void RegisterGame(engine::Engine& engine, GameSetup setup) {
     engine.RegisterScene(kBootstrapScene, "Bootstrap", [setup] { BuildBootstrapScene(setup); });
     engine.RegisterScene(kEntryScene, "Entry", BuildEntryScene);
-    engine.RegisterScene(kBaseScene, "Base", BuildBaseScene);
+    engine.RegisterScene(kBaseScene, "Base", [setup] { BuildBaseScene(setup); });
 }
 
 }  // namespace content

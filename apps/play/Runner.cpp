@@ -10,6 +10,10 @@
 #include "app/flow/GameManager.h"
 #include "app/input/JoystickManager.h"
 #include "content/Game.h"
+#include "game/economy/ResourceManager.h"
+#include "game/player/PlayerAccessor.h"
+#include "game/player/PlayerMovementController.h"
+#include "game/player/PlayerUnit.h"
 #include "kit/version/GameVersionHandler.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Files.h"
@@ -130,6 +134,11 @@ std::string Number(double v) {
     s << v;
     return s.str();
 }
+
+// To two decimals.
+std::string Rounded(double v) {
+    return Number(std::round(v * 100) / 100);
+}
 }  // namespace
 
 std::string Summary(engine::Engine& engine) {
@@ -146,6 +155,27 @@ std::string Summary(engine::Engine& engine) {
     const ovrel::JoystickManager* joystick = ovrel::JoystickManager::instance.get();
     const engine::Vector2 delta = joystick ? joystick->screenDelta : engine::Vector2{};
     s << " joystick=" << Number(delta.x) << "," << Number(delta.y);
+    // The player and the counts; "none" while the scene has no player or row.
+    const game::PlayerAccessor* player = game::PlayerAccessor::instance.get();
+    const game::PlayerMovementController* movement = player ? player->movement.get() : nullptr;
+    if (movement) {
+        const engine::Vector3 p = movement->transform().position();
+        s << " player=" << Rounded(p.x) << "," << Rounded(p.y) << "," << Rounded(p.z);
+    } else {
+        s << " player=none";
+    }
+    const game::PlayerUnit* unit = player ? player->unit.get() : nullptr;
+    s << " health=" << (unit ? Number(unit->GetCurrentHealth()) : "none");
+    const game::ResourceManager* resources = game::ResourceManager::instance.get();
+    auto count = [&](game::ResourceType type) -> std::string {
+        if (!resources) return "none";
+        const auto it = resources->resourceDict.find(type);
+        return it != resources->resourceDict.end() && it->second ? std::to_string(it->second->GetResource())
+                                                                 : "none";
+    };
+    s << " gems=" << count(game::ResourceType::Gem);
+    s << " ingots=" << count(game::ResourceType::Ingot);
+    s << " tickets=" << count(game::ResourceType::DungeonTicket);
     const ovrel::GameVersionHandler::Info version = ovrel::GameVersionHandler::GetVersionInfo();
     s << " firstInstall=" << (version.firstInstall ? "true" : "false");
     s << " loadedVersion=" << version.loadedVersion;

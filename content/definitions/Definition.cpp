@@ -7,8 +7,8 @@
 
 namespace content {
 
-Definition::Definition(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* value, std::string file,
-                       std::string path)
+Definition::Definition(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* value,
+                       std::string file, std::string path)
     : root_(std::move(root)), value_(value), file_(std::move(file)), path_(std::move(path)) {}
 
 Definition Definition::Load(const std::filesystem::path& file) {

@@ -31,8 +31,9 @@ using game::Stat;
 
 namespace {
 
-constexpr std::array<Stat::Type, 5> kStatTypes{Stat::Type::MaxHealth, Stat::Type::Damage, Stat::Type::MoveSpeed,
-                                               Stat::Type::AttackRange, Stat::Type::FireRate};
+constexpr std::array<Stat::Type, 5> kStatTypes{Stat::Type::MaxHealth, Stat::Type::Damage,
+                                               Stat::Type::MoveSpeed, Stat::Type::AttackRange,
+                                               Stat::Type::FireRate};
 constexpr std::array<game::ResourceType, 3> kResourceTypes{game::ResourceType::Gem, game::ResourceType::Ingot,
                                                            game::ResourceType::DungeonTicket};
 
@@ -193,7 +194,21 @@ void BuildResourceHud(const GameSetup& setup) {
     listRect->anchoredPosition = {40, -140};
     list->AddComponent<game::ResourceManager>();
     int index = 0;
-    for (game::ResourceType type : kResourceTypes) BuildResourceRow(list, type, index++, d[game::ToString(type)]);
+    for (game::ResourceType type : kResourceTypes)
+        BuildResourceRow(list, type, index++, d[game::ToString(type)]);
+}
+
+void BuildGround() {
+    auto box = [](const char* name, Vector3 center, Vector3 size) {
+        GameObject* g = GameObject::Create(name);
+        g->transform().SetPosition(center);
+        g->AddComponent<engine::BoxCollider>()->SetSize(size);
+    };
+    box("Floor", {0, -0.5f, 0}, {60, 1, 60});
+    box("WallNorth", {0, 1.5f, 25}, {51, 3, 1});
+    box("WallSouth", {0, 1.5f, -25}, {51, 3, 1});
+    box("WallEast", {25, 1.5f, 0}, {1, 3, 51});
+    box("WallWest", {-25, 1.5f, 0}, {1, 3, 51});
 }
 
 void BuildEconomyManagers() {

@@ -7,6 +7,7 @@
 #include "app/input/InputManager.h"
 #include "app/input/JoystickManager.h"
 #include "app/input/TouchSurface.h"
+#include "content/definitions/Definition.h"
 #include "content/scenes/Scenes.h"
 #include "kit/scenes/CanvasVisibilityController.h"
 #include "platform/engine/UI.h"
@@ -79,8 +80,16 @@ void BuildJoystick() {
 }
 
 // The rendering camera, driven by the rig's orthographic game camera, which
-// looks down at 45 degrees from the south-west.
-void BuildCameras() {
+// looks down at 45 degrees from the south-west. The game camera comes first,
+// so that whatever moves it in the late update does so before the brain
+// copies its pose to the rendering camera. Returns the game camera's object.
+GameObject* BuildCameras() {
+    GameObject* gameObject = GameObject::Create("GameCam");
+    gameObject->transform().SetPositionAndRotation({-14, 19.8f, -14}, engine::Quaternion::Euler(45, 45, 0));
+    auto* gameCam = gameObject->AddComponent<engine::VirtualCamera>();
+    gameCam->lens.orthographicSize = 12;
+    gameCam->followOffset = {-14, 19.8f, -14};
+
     GameObject* mainObject = GameObject::Create("MainCamera");
     mainObject->SetTag("MainCamera");
     auto* mainCam = mainObject->AddComponent<engine::Camera>();
@@ -88,15 +97,10 @@ void BuildCameras() {
     mainCam->orthographicSize = 12;
     mainObject->AddComponent<engine::CameraBrain>();
 
-    GameObject* gameObject = GameObject::Create("GameCam");
-    gameObject->transform().SetPositionAndRotation({-14, 19.8f, -14}, engine::Quaternion::Euler(45, 45, 0));
-    auto* gameCam = gameObject->AddComponent<engine::VirtualCamera>();
-    gameCam->lens.orthographicSize = 12;
-    gameCam->followOffset = {-14, 19.8f, -14};
-
     auto* manager = GameObject::Create("CameraManager")->AddComponent<ovrel::CameraManager>();
     manager->mainCam = mainCam;
     manager->gameCam = gameCam;
+    return gameObject;
 }
 
 ovrel::ClipConfig Clip(ovrel::ClipTag tag, float length, float volume, bool ignorePause = false,
@@ -135,13 +139,27 @@ void BuildAudio() {
 
 }  // namespace
 
-void BuildBaseScene() {
+void BuildBaseScene(const GameSetup& setup) {
     GameObject::Create("GameManager")->AddComponent<ovrel::GameManager>();
     GameObject::Create("InputManager")->AddComponent<ovrel::InputManager>()->frameDeltaSmoothing = 0.05f;
     BuildGameCanvas();
     BuildJoystick();
-    BuildCameras();
+    GameObject* gameCam = BuildCameras();
     BuildAudio();
+    BuildEconomyManagers();
+    BuildGround();
+    // A broken definition leaves out what it defines, with an error line that
+    // names the file and the member.
+    try {
+        BuildPlayer(setup, gameCam);
+    } catch (const DefinitionError& e) {
+        engine::Debug::LogError(std::string("The player is not built: ") + e.what());
+    }
+    try {
+        BuildResourceHud(setup);
+    } catch (const DefinitionError& e) {
+        engine::Debug::LogError(std::string("The resource counters are not built: ") + e.what());
+    }
 }
 
 }  // namespace content

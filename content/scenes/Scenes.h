@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/Game.h"
+#include "platform/engine/GameObject.h"
 
 namespace Orv::TrevicSDK::Runtime::_Trevic {
 class TrevicConfigObject;
@@ -14,7 +15,18 @@ namespace content {
 // configuration, which starts the SDK and then opens the entry scene.
 void BuildBootstrapScene(const GameSetup& setup);
 void BuildEntryScene();
-void BuildBaseScene();
+// The home base: input, cameras, audio, the ground, the player and the
+// resource counters (from player.json and resources.json in the data folder).
+void BuildBaseScene(const GameSetup& setup);
+
+// Parts of the base scene. BuildPlayer and BuildResourceHud throw
+// DefinitionError, having built nothing, when their definition is missing or
+// malformed; the follower goes onto `followCamera` when one is given.
+void BuildPlayer(const GameSetup& setup, engine::GameObject* followCamera);
+void BuildResourceHud(const GameSetup& setup);
+void BuildEconomyManagers();
+// The floor of the base and the walls around it.
+void BuildGround();
 
 // The authored SDK configuration with the settings file (see GameSetup) laid
 // over it. A file that cannot be read is logged and leaves the rest in place.

@@ -109,7 +109,8 @@ void ResourceController::ModifyResource(int amount) {
     if (amount == 0) return;
     SetResource(resourceCount + amount);
     if (amount > 0)
-        if (StatisticManager* stats = StatisticManager::instance.get()) stats->AddResource(amount, resourceType);
+        if (StatisticManager* stats = StatisticManager::instance.get())
+            stats->AddResource(amount, resourceType);
 }
 
 void ResourceController::AddResource(int amount, bool animate) {
@@ -181,8 +182,8 @@ void ResourceController::AddResource(int amount, Vector3 worldPos, bool showAmou
     const engine::Camera* camera = ovrel::CameraManager::GetMainCamera();
     if (!camera) {
         // Without a camera nothing can fly, but the gain is not lost.
-        engine::Debug::LogError("ResourceController: no main camera; " + saveName + " is added without a flight",
-                                this);
+        engine::Debug::LogError(
+            "ResourceController: no main camera; " + saveName + " is added without a flight", this);
         ModifyResource(amount);
         if (callback) callback();
         return;
@@ -198,8 +199,8 @@ void ResourceController::AddScatteredResource(int amount, Vector3 worldPos, int 
     if (iconCount <= 0) return;
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) {
-        engine::Debug::LogError("ResourceController: no main camera; " + saveName + " is added without a flight",
-                                this);
+        engine::Debug::LogError(
+            "ResourceController: no main camera; " + saveName + " is added without a flight", this);
         ModifyResource(amount);
         if (callback) callback();
         return;
@@ -212,8 +213,8 @@ void ResourceController::AddScatteredResource(int amount, Vector3 worldPos, int 
         copy->SetPosition(s);
         const float angle = engine::Random::Range(0.0f, 360.0f);
         const Vector3 direction = engine::Quaternion::AngleAxis(angle, Vector3::forward()) * Vector3::up();
-        const float distance = engine::Random::Range(0.1f, 0.4f) * static_cast<float>(engine::Screen::width()) *
-                               scatterScale;
+        const float distance =
+            engine::Random::Range(0.1f, 0.4f) * static_cast<float>(engine::Screen::width()) * scatterScale;
         const float duration = 0.5f + engine::Random::Range(-0.1f, 0.1f);
         const bool last = i == iconCount - 1;
         engine::Ref<engine::RectTransform> copyRef(copy);
@@ -231,7 +232,8 @@ void ResourceController::AddScatteredResource(int amount, Vector3 worldPos, int 
 }
 
 bool ResourceController::TrySpendResource(int amount) {
-    if (engine::Application::isDevelopmentBuild() && engine::Input::GetKey(engine::KeyCode::Space)) return true;
+    if (engine::Application::isDevelopmentBuild() && engine::Input::GetKey(engine::KeyCode::Space))
+        return true;
     if (resourceCount < amount) return false;
     ModifyResource(-amount);
     AnimateIconAndText(kLoss);

@@ -59,7 +59,8 @@ class ResourceController : public engine::MonoBehaviour {
     void AddResource(int amount, bool animate);
     // One icon copy appears at the world point's screen position and flies to
     // the counter; the amount is added when it lands.
-    void AddResource(int amount, engine::Vector3 worldPos, bool showAmount, ResourceAddCallbackDelegate callback);
+    void AddResource(int amount, engine::Vector3 worldPos, bool showAmount,
+                     ResourceAddCallbackDelegate callback);
     // iconCount copies burst out from the world point's screen position and
     // fly to the counter; the whole amount is added, and the callback called,
     // when the last-made copy lands. Nothing is added for iconCount 0.

@@ -31,7 +31,8 @@ void ResourceManager::OnDestroy() {
 ResourceController* ResourceManager::GetResource(ResourceType type) const {
     const auto it = resourceDict.find(type);
     ResourceController* c = it == resourceDict.end() ? nullptr : it->second.get();
-    if (!c) engine::Debug::LogError("ResourceManager: there is no resource row of type " + ToString(type), this);
+    if (!c)
+        engine::Debug::LogError("ResourceManager: there is no resource row of type " + ToString(type), this);
     return c;
 }
 

@@ -9,6 +9,7 @@
 // looks at the focus. No smoothing of its own.
 #include "game/player/Stat.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 
 namespace game {
 

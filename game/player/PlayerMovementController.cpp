@@ -29,7 +29,8 @@ engine::Routine PlayerMovementController::HoldStill() {
     if (PlayerStatManager* stats = PlayerStatManager::instance.get())
         moveSpeedStat = stats->GetStat(Stat::Type::MoveSpeed);
     if (!moveSpeedStat)
-        engine::Debug::LogError("PlayerMovementController: there is no MoveSpeed stat; the player stays put", this);
+        engine::Debug::LogError("PlayerMovementController: there is no MoveSpeed stat; the player stays put",
+                                this);
     if (rb) rb->SetKinematic(true);
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
@@ -63,7 +64,8 @@ void PlayerMovementController::Update() {
 }
 
 void PlayerMovementController::FixedUpdate() {
-    if (engine::Rigidbody* body = rb.get(); body && !body->isKinematic()) body->SetVelocity(velocity.currentValue);
+    if (engine::Rigidbody* body = rb.get(); body && !body->isKinematic())
+        body->SetVelocity(velocity.currentValue);
 }
 
 void PlayerMovementController::SetPlayerPos(Vector3 point) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/audio/GlobalAudioManager.h"
 #include "game/player/PlayerInventory.h"
 #include "game/player/PlayerStatManager.h"
 #include "kit/saves/SaveUtility.h"
@@ -9,6 +10,12 @@
 #include "platform/engine/GameObject.h"
 
 namespace game {
+
+namespace {
+void PlaySound(ovrel::ClipTag tag) {
+    if (ovrel::GlobalAudioManager* audio = ovrel::GlobalAudioManager::instance.get()) audio->Play(tag);
+}
+}  // namespace
 
 void PlayerUnit::Start() {
     // Saved item bonuses go onto the stats before health is set, so a scene
@@ -61,6 +68,7 @@ void PlayerUnit::TakeDamage(float damage) {
     SetCurrentHealth(data.currentHealth - damageArgs.healthChange);
     GiveInvincibility(afterDamageInvincibilityDuration);
     DamagedEvent.Raise(damageArgs);
+    PlaySound(ovrel::ClipTag::Player_Damage);
     if (data.currentHealth > 0) return;
     ovrel::SaveUtility::EraseData(SAVE_NAME);
     DeathEvent.Raise();
@@ -72,6 +80,7 @@ void PlayerUnit::Heal(float amount) {
     healArgs.healthChange = amount;
     SetCurrentHealth(data.currentHealth + amount);
     HealedEvent.Raise(healArgs);
+    PlaySound(ovrel::ClipTag::Heal);
 }
 
 void PlayerUnit::GiveInvincibility(float duration) {

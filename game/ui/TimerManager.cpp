@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Audio.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void TimerManager::Resume() {
 
 void TimerManager::SetPauseState(bool paused) {
     engine::Time::SetTimeScale(paused ? 0.0f : 1.0f);
+    engine::AudioListener::SetPause(paused);
 }
 
 }  // namespace game

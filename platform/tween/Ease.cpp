@@ -6,8 +6,6 @@ namespace engine::tween {
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
-constexpr float kBack = 1.70158f;
-constexpr float kBackInOut = kBack * 1.525f;
 
 float OutBounce(float t) {
     constexpr float n = 7.5625f;
@@ -26,7 +24,9 @@ float OutBounce(float t) {
 }
 }  // namespace
 
-float Evaluate(Ease ease, float t) {
+float Evaluate(Ease ease, float t, float overshoot) {
+    const float back = overshoot;
+    const float backInOut = overshoot * 1.525f;
     if (t <= 0) return 0;
     if (t >= 1) return 1;
     switch (ease) {
@@ -57,13 +57,13 @@ float Evaluate(Ease ease, float t) {
         case Ease::InOutExpo:
             return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
         case Ease::InBack:
-            return (kBack + 1) * t * t * t - kBack * t * t;
+            return (back + 1) * t * t * t - back * t * t;
         case Ease::OutBack:
-            return 1 + (kBack + 1) * std::pow(t - 1, 3.0f) + kBack * std::pow(t - 1, 2.0f);
+            return 1 + (back + 1) * std::pow(t - 1, 3.0f) + back * std::pow(t - 1, 2.0f);
         case Ease::InOutBack:
             return t < 0.5f
-                       ? (std::pow(2 * t, 2.0f) * ((kBackInOut + 1) * 2 * t - kBackInOut)) / 2
-                       : (std::pow(2 * t - 2, 2.0f) * ((kBackInOut + 1) * (t * 2 - 2) + kBackInOut) + 2) / 2;
+                       ? (std::pow(2 * t, 2.0f) * ((backInOut + 1) * 2 * t - backInOut)) / 2
+                       : (std::pow(2 * t - 2, 2.0f) * ((backInOut + 1) * (t * 2 - 2) + backInOut) + 2) / 2;
         case Ease::InElastic:
             return -std::pow(2.0f, 10 * t - 10) * std::sin((t * 10 - 10.75f) * (2 * kPi / 3));
         case Ease::OutElastic:

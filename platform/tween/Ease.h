@@ -33,6 +33,11 @@ enum class Ease {
 
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
-float Evaluate(Ease ease, float t);
+// How far the back eases swing past their ends; the usual 1.70158 gives a
+// 10% overshoot.
+inline constexpr float kDefaultOvershoot = 1.70158f;
+
+// The back eases take `overshoot`; the others ignore it.
+float Evaluate(Ease ease, float t, float overshoot = kDefaultOvershoot);
 
 }  // namespace engine::tween

@@ -63,7 +63,8 @@ void Sequence::ApplyPosition(long loop, double position, bool forward) {
     if (position > length_) position = length_;
     double local = forward ? position : length_ - position;
     if (ease() != Ease::Linear && length_ > 0)
-        local = static_cast<double>(Evaluate(ease(), static_cast<float>(local / length_))) * length_;
+        local =
+            static_cast<double>(Evaluate(ease(), static_cast<float>(local / length_), overshoot())) * length_;
     GotoLocal(local);
 }
 

@@ -14,6 +14,12 @@ Tween::Tween(float duration) : duration_(duration < 0 ? 0 : duration) {}
 
 Tween& Tween::SetEase(Ease ease) {
     ease_ = ease;
+    overshoot_ = kDefaultOvershoot;
+    return *this;
+}
+Tween& Tween::SetEase(Ease ease, float overshoot) {
+    ease_ = ease;
+    overshoot_ = overshoot;
     return *this;
 }
 Tween& Tween::SetDelay(float seconds) {
@@ -51,7 +57,7 @@ void Tween::ApplyLoop(long loop, double position) {
 void Tween::ApplyPosition(long, double position, bool forward) {
     float p = duration_ > 0 ? static_cast<float>(position / duration_) : 1.0f;
     if (p > 1) p = 1;
-    Apply(Evaluate(ease_, forward ? p : 1 - p));
+    Apply(Evaluate(ease_, forward ? p : 1 - p, overshoot_));
 }
 
 void Tween::Goto(double time) {

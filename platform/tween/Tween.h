@@ -30,6 +30,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
     Tween& operator=(const Tween&) = delete;
 
     Tween& SetEase(Ease ease);
+    // A back ease with its own overshoot.
+    Tween& SetEase(Ease ease, float overshoot);
     Tween& SetDelay(float seconds);
     // loops: how many times it plays; -1 plays forever.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
@@ -46,6 +48,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     float duration() const { return duration_; }
     float delay() const { return delay_; }
     Ease ease() const { return ease_; }
+    float overshoot() const { return overshoot_; }
     int loops() const { return loops_; }
     bool unscaledTime() const { return unscaled_; }
     const Object* target() const { return targetRaw_; }
@@ -77,6 +80,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     float duration_;
     float delay_ = 0;
     Ease ease_ = kDefaultEase;
+    float overshoot_ = kDefaultOvershoot;
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
     bool unscaled_ = false;

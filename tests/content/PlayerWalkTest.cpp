@@ -30,12 +30,15 @@ class BaseSceneTest : public testing_support::EngineTest {
     }
     // Steps until the level has started and the joystick takes touches.
     void WaitForLevel() {
-        for (int i = 0; i < 600 && !(ovrel::JoystickManager::instance && ovrel::JoystickManager::instance->isActive);
+        for (int i = 0;
+             i < 600 && !(ovrel::JoystickManager::instance && ovrel::JoystickManager::instance->isActive);
              ++i)
             Step();
         ASSERT_TRUE(ovrel::JoystickManager::instance->isActive);
     }
-    Vector3 PlayerPosition() const { return game::PlayerAccessor::instance->movement->transform().position(); }
+    Vector3 PlayerPosition() const {
+        return game::PlayerAccessor::instance->movement->transform().position();
+    }
     float MoveSpeed() const {
         return game::PlayerStatManager::instance->GetStat(game::Stat::Type::MoveSpeed)->GetValue();
     }
@@ -61,26 +64,29 @@ TEST_F(BaseSceneTest, ADragBeyondFullDeflectionWalksAtTheMoveSpeedAlongTheCamera
     Vector3 right = cam.transform().right();
     right.y = 0;
     right = right.normalized();
+    // Physics moves the body in fixed steps of 0.02 s while frames last 1/60 s,
+    // so the speed is the displacement over the frame time of windows of six
+    // frames (five fixed steps).
     const float stat = MoveSpeed();
-    for (int i = 0; i < 30; ++i) {
+    for (int window = 0; window < 10; ++window) {
         const Vector3 before = PlayerPosition();
-        Step();
+        double frameTime = 0;
+        for (int i = 0; i < 6; ++i) {
+            Step();
+            frameTime += engine::Time::deltaTime();
+        }
         const Vector3 moved = PlayerPosition() - before;
-        const float dt = engine::Time::deltaTime();
-        const float speed = moved.magnitude() / dt;
-        ASSERT_NEAR(speed, stat, 0.05f * stat) << "frame " << i;
-        ASSERT_GT(Vector3::Dot(moved.normalized(), right), 0.999f) << "frame " << i;
+        ASSERT_NEAR(moved.magnitude() / frameTime, stat, 0.05f * stat) << "window " << window;
+        ASSERT_GT(Vector3::Dot(moved.normalized(), right), 0.999f) << "window " << window;
     }
 
     screen.Up(0);
-    double lifted = engine::Time::time();
-    float last = stat;
-    while (engine::Time::time() - lifted < 2.0) {
-        const Vector3 before = PlayerPosition();
-        Step();
-        last = (PlayerPosition() - before).magnitude() / engine::Time::deltaTime();
-    }
-    EXPECT_LT(last, 0.01f * stat);
+    const double lifted = engine::Time::time();
+    Steps(114);  // 1.9 s
+    const Vector3 before = PlayerPosition();
+    Steps(6);
+    EXPECT_LE(engine::Time::time() - lifted, 2.0 + 1e-6);
+    EXPECT_LT((PlayerPosition() - before).magnitude() / 0.1f, 0.01f * stat);
 }
 
 TEST_F(BaseSceneTest, ThePlayerWalksAgainstAWallWithoutPassingIt) {
@@ -88,7 +94,7 @@ TEST_F(BaseSceneTest, ThePlayerWalksAgainstAWallWithoutPassingIt) {
     WaitForLevel();
     auto& screen = engine::Touchscreen::current();
     screen.Down(0, {540, 500});
-    Step();
+    Steps(2);
     screen.Move(0, {540, 900});  // up: along the camera's forward, toward the north-east corner
     Steps(60 * 12);
     const Vector3 p = PlayerPosition();
@@ -122,7 +128,8 @@ TEST_P(BrokenDefinitionTest, IsAClearErrorNamingTheFileAndTheMember) {
     const BrokenDefinition c = GetParam();
     testing_support::TempDir folder;
     for (const char* name : {"player.json", "resources.json", "TrevicConfigObject.json"})
-        std::filesystem::copy_file(std::filesystem::path(OVREL_CONTENT_DATA_DIR) / name, folder.path() / name);
+        std::filesystem::copy_file(std::filesystem::path(OVREL_CONTENT_DATA_DIR) / name,
+                                   folder.path() / name);
     if (c.text) {
         std::ofstream(folder.path() / c.file, std::ios::trunc) << c.text;
     } else {
@@ -137,22 +144,24 @@ TEST_P(BrokenDefinitionTest, IsAClearErrorNamingTheFileAndTheMember) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenDefinitionTest,
-    ::testing::Values(BrokenDefinition{"player.json", nullptr, "player.json: cannot be read"},
-                      BrokenDefinition{"player.json", "{\"stats\": [", "player.json: is not JSON"},
-                      BrokenDefinition{"player.json", R"({"stats": []})", "player.json: stats: has no stat of type"},
-                      BrokenDefinition{"player.json",
-                                       R"({"stats": [{"type": "MaxHealth", "startingValue": "high", "minValue": 1}]})",
-                                       "player.json: stats[0].startingValue: expected a number"},
-                      BrokenDefinition{"player.json", R"({"stats": [{"type": "Speed"}]})",
-                                       "player.json: stats[0].type: 'Speed' is not a stat type"},
-                      BrokenDefinition{"resources.json", R"({"Gem": {"startingCount": 0, "sprite": "Gem"}})",
-                                       "resources.json: Ingot: is missing"},
-                      BrokenDefinition{"resources.json", nullptr, "resources.json: cannot be read"}));
+    ::testing::Values(
+        BrokenDefinition{"player.json", nullptr, "player.json: cannot be read"},
+        BrokenDefinition{"player.json", "{\"stats\": [", "player.json: is not JSON"},
+        BrokenDefinition{"player.json", R"({"stats": []})", "player.json: stats: has no stat of type"},
+        BrokenDefinition{"player.json",
+                         R"({"stats": [{"type": "MaxHealth", "startingValue": "high", "minValue": 1}]})",
+                         "player.json: stats[0].startingValue: expected a number"},
+        BrokenDefinition{"player.json", R"({"stats": [{"type": "Speed"}]})",
+                         "player.json: stats[0].type: 'Speed' is not a stat type"},
+        BrokenDefinition{"resources.json", R"({"Gem": {"startingCount": 0, "sprite": "Gem"}})",
+                         "resources.json: Ingot: is missing"},
+        BrokenDefinition{"resources.json", nullptr, "resources.json: cannot be read"}));
 
 TEST_F(BaseSceneTest, AStatListLackingATypeIsAnErrorAtSceneBuild) {
     testing_support::TempDir folder;
     for (const char* name : {"resources.json", "TrevicConfigObject.json"})
-        std::filesystem::copy_file(std::filesystem::path(OVREL_CONTENT_DATA_DIR) / name, folder.path() / name);
+        std::filesystem::copy_file(std::filesystem::path(OVREL_CONTENT_DATA_DIR) / name,
+                                   folder.path() / name);
     std::ifstream in(std::filesystem::path(OVREL_CONTENT_DATA_DIR) / "player.json");
     std::stringstream text;
     text << in.rdbuf();
@@ -166,6 +175,31 @@ TEST_F(BaseSceneTest, AStatListLackingATypeIsAnErrorAtSceneBuild) {
     Load(setup);
     EXPECT_EQ(log->Count(engine::LogType::Error, "player.json: stats: has no stat of type FireRate"), 1);
     EXPECT_FALSE(game::PlayerAccessor::instance);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayWalkTest, ATouchScriptWalksThePlayerAroundTheBase) {
+    testing_support::TempDir data;
+    const std::string script = std::string(OVREL_CONTENT_DATA_DIR) + "/touch/walk-around.touch";
+    const char* argv[] = {"play",       "--seconds",        "16", "--touch", script.c_str(),
+                          "--data-dir", data.path().c_str()};
+    std::ostringstream out, err;
+    int code = -1;
+    const auto options = play::ParseOptions(7, argv, out, err, code);
+    ASSERT_TRUE(options) << err.str();
+    std::ostringstream run;
+    ASSERT_EQ(play::Run(*options, run), 0);
+    const std::string output = run.str();
+    const std::string summary = output.substr(output.rfind("summary:"));
+    EXPECT_NE(summary.find(" health=100 gems=0 ingots=0 tickets=1"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find(" player=0,0,0 "), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("player=none"), std::string::npos) << summary;
+    EXPECT_EQ(output.find("warning:"), std::string::npos) << output;
+    EXPECT_EQ(output.find("error:"), std::string::npos) << output;
+    engine::Engine::ResetStatics();
 }
 
 }  // namespace

@@ -92,7 +92,9 @@ TEST_F(PlayerMovementTest, FullDeflectionWalksAtTheMoveSpeedAlongTheCameraAxes) 
     const Vector3 moved = player->transform().position() - before;
     EXPECT_NEAR(moved.z / 0.5f, 5, 0.05f);
     EXPECT_NEAR(moved.x, 0, 1e-3f);
-    EXPECT_NEAR(movement->speed, 5.0f / 60.0f, 1e-3f);
+    // A frame that held a fixed step moved one step's worth.
+    Steps(2);
+    EXPECT_NEAR(movement->speed, 5.0f * 0.02f, 1e-3f);
     EXPECT_TRUE(movement->IsMoving());
     EXPECT_NEAR(movement->direction.z, 1, 1e-4f);
 }

@@ -64,7 +64,9 @@ class ResourceTest : public testing_support::EngineTest {
         return c;
     }
     ResourceController* gems() { return rows[0]; }
-    bool ContentShown(ResourceController* c) { return c->transform().GetChild(0)->gameObject()->activeSelf(); }
+    bool ContentShown(ResourceController* c) {
+        return c->transform().GetChild(0)->gameObject()->activeSelf();
+    }
     int Siblings(ResourceController* c) { return c->transform().GetSiblingIndex(); }
     int IconCopies(ResourceController* c) {
         return c->transform().GetChild(0)->childCount() - 3;  // icon, count and gain text are authored
@@ -187,9 +189,9 @@ TEST_F(ResourceTest, EmptyRowsGatherAtTheEndAtStart) {
 TEST_F(ResourceTest, SpendsShowNoGainText) {
     Build(9);
     gems()->TrySpendResource(4);
+    EXPECT_EQ(gems()->resourceCountText->color, engine::Color::red());
     Step();
     EXPECT_EQ(gems()->addedResourceCountText->text, "");
-    EXPECT_EQ(gems()->resourceCountText->color, engine::Color::red());
     Steps(40);
     EXPECT_EQ(gems()->resourceCountText->color, engine::Color::white());
 }
@@ -222,8 +224,8 @@ TEST_F(ResourceTest, AMarkedCountIsWrittenWhenTheAppPausesQuitsOrTheRowGoes) {
         Build();
         Step();
         gems()->AddResource(6, false);  // marked, inside the first quiet period
-        Step();                          // written at once: nothing left marked
-        gems()->AddResource(1, false);   // marked, waits for the quiet period
+        Step();                         // written at once: nothing left marked
+        gems()->AddResource(1, false);  // marked, waits for the quiet period
         ASSERT_TRUE(gems()->needsSave);
         if (exit == 0) engine->SetPaused(true);
         if (exit == 1) engine->Quit();
@@ -291,7 +293,8 @@ TEST_F(ResourceTest, ASpendFliesACopyToTheTargetAndCallsBack) {
     GameObject* target = GameObject::Create("Shop");
     target->transform().SetPosition({2, 1, 0});
     engine::Transform* reached = nullptr;
-    EXPECT_TRUE(gems()->TrySpendResource(4, &target->transform(), [&](engine::Transform* t) { reached = t; }, true));
+    EXPECT_TRUE(gems()->TrySpendResource(
+        4, &target->transform(), [&](engine::Transform* t) { reached = t; }, true));
     EXPECT_EQ(gems()->GetResource(), 6);
     engine::Transform* copy = gems()->transform().GetChild(0)->GetChild(3);
     EXPECT_EQ(copy->gameObject()->GetComponentInChildren<engine::Text>(true)->text, "-4");

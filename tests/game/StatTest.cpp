@@ -35,11 +35,12 @@ TEST_P(StatFormulaTest, ValueIsBonusedStartClampedToMinimum) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StatFormulaTest,
-                         ::testing::Values(FormulaCase{10, 5, 0.5f, 0, 22.5f},  // (10 + 5) x 1.5
-                                           FormulaCase{10, 5, 0.5f, 30, 30},    // minimum wins
-                                           FormulaCase{10, -20, 0, 0, 0},       // below zero: minimum 0
-                                           FormulaCase{10, 0, -1, 2, 2},        // multiplier 0: minimum
-                                           FormulaCase{4, 0, 0, 4, 4}));        // equal to minimum
+                         ::testing::Values(FormulaCase{"BonusedStart", 10, 5, 0.5f, 0, 22.5f},
+                                           FormulaCase{"MinimumAboveTheResult", 10, 5, 0.5f, 30, 30},
+                                           FormulaCase{"NegativeResultGivesZeroMinimum", 10, -20, 0, 0, 0},
+                                           FormulaCase{"ZeroMultiplierGivesMinimum", 10, 0, -1, 2, 2},
+                                           FormulaCase{"EqualToTheMinimum", 4, 0, 0, 4, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });  // equal to minimum
 
 TEST(StatTest, ConstructionSetsValueAndRaisesNothing) {
     Stat stat(7, Stat::Type::MoveSpeed);

@@ -1,0 +1,90 @@
+// Ready-made tweens of UI properties, and the back ease's overshoot.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/tween/Ease.h"
+#include "platform/tween/Shortcuts.h"
+#include "platform/tween/Tweens.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::tween::Ease;
+
+class ShortcutTweenTest : public testing_support::EngineTest {
+  protected:
+    void Tenths(int n) { Steps(n, 0.1); }
+    engine::Text* MakeText() {
+        GameObject* g = GameObject::Create("Text");
+        g->AddComponent<engine::RectTransform>();
+        return g->AddComponent<engine::Text>();
+    }
+};
+
+TEST(BackEase, OvershootSetsHowFarItSwingsPastTheEnd) {
+    auto peak = [](float overshoot) {
+        float most = 0;
+        for (int i = 0; i <= 1000; ++i)
+            most = std::max(most,
+                            engine::tween::Evaluate(Ease::OutBack, static_cast<float>(i) / 1000, overshoot));
+        return most;
+    };
+    EXPECT_NEAR(peak(engine::tween::kDefaultOvershoot), 1.1f, 0.002f);
+    EXPECT_GT(peak(2.0f), peak(engine::tween::kDefaultOvershoot));
+    EXPECT_NEAR(peak(0), 1, 1e-6f);  // no overshoot at all
+    EXPECT_FLOAT_EQ(engine::tween::Evaluate(Ease::OutBack, 1, 2), 1);
+    EXPECT_FLOAT_EQ(engine::tween::Evaluate(Ease::OutBack, 0, 2), 0);
+}
+
+TEST_F(ShortcutTweenTest, ATweenWithOvershootUsesIt) {
+    float value = 0;
+    auto t = engine::tween::Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1, 1);
+    t->SetEase(Ease::OutBack, 2);
+    EXPECT_FLOAT_EQ(t->overshoot(), 2);
+    float most = 0;
+    for (int i = 0; i < 12; ++i) {
+        Tenths(1);
+        most = std::max(most, value);
+    }
+    EXPECT_GT(most, engine::tween::Evaluate(Ease::OutBack, 0.6f, engine::tween::kDefaultOvershoot));
+    EXPECT_FLOAT_EQ(value, 1);
+    t->SetEase(Ease::OutBack);
+    EXPECT_FLOAT_EQ(t->overshoot(), engine::tween::kDefaultOvershoot);
+}
+
+TEST_F(ShortcutTweenTest, TextColourAndAlphaTweenToTheirEnds) {
+    engine::Text* text = MakeText();
+    text->color = engine::Color::red();
+    engine::tween::ColorTo(*text, engine::Color::white(), 0.5f)->SetEase(Ease::Linear);
+    Tenths(3);
+    EXPECT_NEAR(text->color.g, 0.6f, 1e-4f);
+    Tenths(3);
+    EXPECT_EQ(text->color, engine::Color::white());
+    engine::tween::Fade(*text, 0, 1)->SetEase(Ease::Linear);
+    Tenths(5);
+    EXPECT_NEAR(text->alpha(), 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(text->color.r, 1);  // only the alpha moves
+}
+
+TEST_F(ShortcutTweenTest, LocalMoveAndScaleReachTheirEndsAndDieWithTheirTarget) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->AddComponent<engine::RectTransform>();
+    GameObject* child = GameObject::Create("Child", &parent->transform());
+    auto* rect = child->AddComponent<engine::RectTransform>();
+    engine::tween::LocalMove(*rect, {30, -20, 0}, 0.5f);
+    engine::tween::Scale(child->transform(), {2, 2, 2}, 0.5f);
+    Tenths(6);
+    EXPECT_NEAR(rect->localPosition().x, 30, 1e-3f);
+    EXPECT_NEAR(rect->localPosition().y, -20, 1e-3f);
+    EXPECT_EQ(child->transform().localScale(), (engine::Vector3{2, 2, 2}));
+
+    auto grow = engine::tween::Scale(child->transform(), {5, 5, 5}, 1);
+    EXPECT_TRUE(engine::tween::Tweens::IsTweening(&child->transform()));
+    engine::Destroy(child);
+    Tenths(3);
+    EXPECT_FALSE(grow->IsActive());  // died with its target
+}
+
+}  // namespace
