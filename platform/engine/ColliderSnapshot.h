@@ -75,9 +75,11 @@ class ColliderSnapshot {
                         QueryFilter filter, RaycastHit& hit) const;
     int OverlapSphereBruteForce(Vector3 center, float radius, QueryFilter filter, std::span<int> out) const;
 
-    // Every pair of shapes (i < j) whose bounds grown by `margin` overlap, once.
-    template <class F>
-    void ForEachPotentialPair(float margin, F&& f) const;
+    // Every pair of shapes (i < j) whose bounds grown by `margin` overlap and
+    // of which at least one is active (active(index) is true), once. The cost
+    // follows the number of active shapes.
+    template <class Active, class F>
+    void ForEachPotentialPair(float margin, Active&& active, F&& f) const;
 
     // Exact tests of one shape.
     bool CastShape(int index, Vector3 origin, float radius, Vector3 direction, float maxDistance,
@@ -131,26 +133,22 @@ void ColliderSnapshot::ForEachInRange(const CellRange& r, F&& f) const {
             }
 }
 
-template <class F>
-void ColliderSnapshot::ForEachPotentialPair(float margin, F&& f) const {
+template <class Active, class F>
+void ColliderSnapshot::ForEachPotentialPair(float margin, Active&& active, F&& f) const {
     const Vector3 m{margin, margin, margin};
     for (int i = 0; i < size(); ++i) {
+        if (!active(i)) continue;
         Bounds bi = shapes_[static_cast<std::size_t>(i)].bounds;
         bi.min -= m;
         bi.max += m;
         auto visit = [&](int j) {
-            if (j == i) return;
-            // Each pair once: from the lower index, unless only the higher one
-            // can see it (a large shape is visited by the others).
-            const bool iLarge = isLarge_[static_cast<std::size_t>(i)] != 0;
-            const bool jLarge = isLarge_[static_cast<std::size_t>(j)] != 0;
-            if (iLarge && !jLarge) return;  // the small one reports it
-            if (iLarge == jLarge && j < i) return;
+            // A pair of two active shapes is reported from the lower index.
+            if (j == i || (j < i && active(j))) return;
             if (!bi.Intersects(shapes_[static_cast<std::size_t>(j)].bounds)) return;
             f(std::min(i, j), std::max(i, j));
         };
         if (isLarge_[static_cast<std::size_t>(i)]) {
-            for (int j : large_) visit(j);
+            for (int j = 0; j < size(); ++j) visit(j);
         } else {
             ForEachInRange(RangeOf(bi), visit);
             for (int j : large_) visit(j);

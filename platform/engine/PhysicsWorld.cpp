@@ -92,7 +92,13 @@ ShapeData PhysicsWorld::Describe(Collider* c) const {
     s.layer = c->gameObject()->layer();
     s.trigger = c->isTrigger();
     s.type = c->shape();
-    if (Rigidbody* rb = c->attachedRigidbody()) s.body = rb->GetInstanceID();
+    // The attached body: on the object or its nearest parent that has one.
+    for (const GameObject* g = c->gameObject(); g; g = g->parentObject()) {
+        if (auto it = bodyByObject_.find(g); it != bodyByObject_.end()) {
+            s.body = it->second->GetInstanceID();
+            break;
+        }
+    }
     const Transform& t = c->transform();
     const glm::mat4 m = t.localToWorldMatrix();
     const glm::vec4 wc = m * glm::vec4(c->center().glm(), 1.0f);
@@ -152,6 +158,9 @@ ShapeData PhysicsWorld::Describe(Collider* c) const {
 std::shared_ptr<const ColliderSnapshot> PhysicsWorld::Snapshot() {
     if (snapshot_ && builtChanges_ == changes_ && builtSceneStamp_ == detail::sceneChangeStamp)
         return snapshot_;
+    bodyByObject_.clear();
+    for (Rigidbody* b : bodies_)
+        if (b->alive() && b->gameObject()) bodyByObject_.emplace(b->gameObject(), b);
     std::vector<ShapeData> shapes;
     std::vector<Collider*> live;
     shapes.reserve(colliders_.size());
@@ -286,7 +295,9 @@ void PhysicsWorld::Step(float dt) {
     std::vector<Contact> found;
     std::vector<std::uint64_t> keys;
     std::vector<Contact> solids;
-    snap->ForEachPotentialPair(kContactOffset, [&](int i, int j) {
+    // Only pairs with a rigid body make contacts: search around the bodies.
+    auto hasBody = [&](int i) { return snap->shape(i).body != -1; };
+    snap->ForEachPotentialPair(kContactOffset, hasBody, [&](int i, int j) {
         const ShapeData& a = snap->shape(i);
         const ShapeData& b = snap->shape(j);
         if (a.body == -1 && b.body == -1) return;  // two static colliders

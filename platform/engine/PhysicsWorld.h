@@ -80,6 +80,7 @@ class PhysicsWorld {
     std::unordered_map<int, Collider*> colliderById_;
     std::vector<Rigidbody*> bodies_;
     std::unordered_map<int, Rigidbody*> bodyById_;
+    std::unordered_map<const GameObject*, Rigidbody*> bodyByObject_;  // rebuilt with each snapshot
     std::uint64_t changes_ = 1;
     std::uint64_t builtChanges_ = 0;
     std::uint64_t builtSceneStamp_ = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <vector>
 
 #include "platform/engine/ColliderSnapshot.h"
@@ -202,6 +203,36 @@ TEST_F(PhysicsQueryTest, TheGridAnswersExactlyLikeABruteForceScan) {
         ASSERT_EQ(std::vector<int>(a.begin(), a.begin() + na), std::vector<int>(b.begin(), b.begin() + nb));
     }
     EXPECT_GT(hits, 500);  // the scene is dense enough to mean something
+}
+
+TEST_F(PhysicsQueryTest, ContactPairsAroundBodiesAreFoundOnceEach) {
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> pos(-20, 20), size(0.3f, 3);
+    for (int i = 0; i < 300; ++i) {
+        Collider* c = i % 2 ? static_cast<Collider*>(Sphere({pos(rng), 0, pos(rng)}, size(rng)))
+                            : Box({pos(rng), 0, pos(rng)}, {size(rng), 1, size(rng)});
+        if (i % 5 == 0) c->gameObject()->AddComponent<Rigidbody>();
+    }
+    Box({0, -1, 0}, {100, 1, 100})->gameObject()->AddComponent<Rigidbody>();  // a large body too
+    auto snap = engine->service<PhysicsWorld>().Snapshot();
+    auto active = [&](int i) { return snap->shape(i).body != -1; };
+    std::set<std::pair<int, int>> found;
+    int reports = 0;
+    snap->ForEachPotentialPair(0.01f, active, [&](int i, int j) {
+        ++reports;
+        found.emplace(i, j);
+    });
+    std::set<std::pair<int, int>> expected;
+    for (int i = 0; i < snap->size(); ++i)
+        for (int j = i + 1; j < snap->size(); ++j) {
+            if (!active(i) && !active(j)) continue;
+            Bounds a = snap->shape(i).bounds;
+            a.min -= Vector3{0.01f, 0.01f, 0.01f};
+            a.max += Vector3{0.01f, 0.01f, 0.01f};
+            if (a.Intersects(snap->shape(j).bounds)) expected.emplace(i, j);
+        }
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(reports, static_cast<int>(found.size()));
 }
 
 class BatchedCastTest : public PhysicsQueryTest, public ::testing::WithParamInterface<bool> {
