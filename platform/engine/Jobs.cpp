@@ -192,6 +192,12 @@ int Jobs::workerCount() {
     return synchronous() ? 1 : tbb::this_task_arena::max_concurrency();
 }
 
+void Jobs::CompleteAll() {
+    auto& jobs = InFlight();
+    for (auto& s : jobs) Wait(*s);
+    jobs.clear();
+}
+
 bool Jobs::InJob() {
     return jobDepth > 0;
 }
@@ -253,6 +259,7 @@ const bool resetRegistered = [] {
     Engine::RegisterStaticReset([] {
         ForcedSafety().reset();
         synchronousMode.store(false);
+        Jobs::CompleteAll();
     });
     return true;
 }();

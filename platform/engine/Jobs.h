@@ -83,6 +83,10 @@ class Jobs {
     static JobHandle ScheduleRanges(int length, int minPerBatch, RangeBody body, JobHandle dependsOn = {},
                                     JobAccess access = {});
 
+    // Waits for every job scheduled so far (the engine does at shutdown);
+    // their exceptions stay with their handles.
+    static void CompleteAll();
+
     // True while the calling thread runs a job body.
     static bool InJob();
 };
