@@ -11,6 +11,7 @@
 #include "content/Game.h"
 #include "game/economy/ResourceManager.h"
 #include "game/player/PlayerAccessor.h"
+#include "game/player/PlayerInventory.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerStatManager.h"
 #include "game/player/PlayerUnit.h"
@@ -114,6 +115,24 @@ TEST_F(BaseSceneTest, TheSceneHoldsThePlayerCamerasCountersAndManagers) {
     EXPECT_EQ(game::ResourceManager::instance->resourceControllers.size(), 3u);
     EXPECT_EQ(log->CountOf(engine::LogType::Error), 0);
     EXPECT_EQ(log->CountOf(engine::LogType::Warning), 0);
+}
+
+TEST_F(BaseSceneTest, HealthItemsAndCountsSurviveASecondRunInTheSameDataFolder) {
+    Load();
+    Steps(5);
+    game::PlayerUnit& unit = *game::PlayerAccessor::instance->unit;
+    unit.TakeDamage(30);
+    game::PlayerAccessor::instance->inventory->AddItem(game::Stat::Type::MaxHealth, 20);  // heals by 20
+    game::ResourceManager::instance->GetResource(game::ResourceType::Gem)->AddResource(12, true);
+    Steps(30);
+    engine->Quit();
+
+    Restart();  // a second run over the same data folder
+    Load();
+    Steps(5);
+    EXPECT_FLOAT_EQ(game::PlayerStatManager::instance->GetStat(game::Stat::Type::MaxHealth)->GetValue(), 120);
+    EXPECT_FLOAT_EQ(game::PlayerAccessor::instance->unit->GetCurrentHealth(), 90);
+    EXPECT_EQ(game::ResourceManager::instance->GetResource(game::ResourceType::Gem)->GetResource(), 12);
 }
 
 struct BrokenDefinition {

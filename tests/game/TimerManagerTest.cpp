@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/TimerManager.h"
+#include "platform/engine/Audio.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -13,10 +14,12 @@ class TimerManagerTest : public testing_support::EngineTest {
     }
 };
 
-TEST_F(TimerManagerTest, CreationStartsTheClock) {
+TEST_F(TimerManagerTest, CreationStartsTheClockAndTheSound) {
     engine::Time::SetTimeScale(0);
+    engine::AudioListener::SetPause(true);
     Make();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(engine::AudioListener::pause());
 }
 
 TEST_F(TimerManagerTest, NestedPausesNeedAsManyResumes) {
@@ -25,15 +28,18 @@ TEST_F(TimerManagerTest, NestedPausesNeedAsManyResumes) {
     timer->Pause();
     EXPECT_EQ(timer->timerBlockers, 2);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_TRUE(engine::AudioListener::pause());
     const double before = engine::Time::time();
     Step();
     EXPECT_DOUBLE_EQ(engine::Time::time(), before);  // the clock stands still
     timer->Resume();
     EXPECT_EQ(timer->timerBlockers, 1);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_TRUE(engine::AudioListener::pause());
     timer->Resume();
     EXPECT_EQ(timer->timerBlockers, 0);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(engine::AudioListener::pause());
 }
 
 TEST_F(TimerManagerTest, ResumeWithNothingPausedKeepsTheCountAtZero) {
