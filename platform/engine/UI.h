@@ -1,15 +1,21 @@
 #pragma once
 // The UI layer: canvases, canvas groups, rect transforms, graphics and the
-// event system that routes pointer events.
+// event system that routes pointer events. Buttons, toggles and sliders are in
+// Selectable.h.
 //
-// Hit testing: a graphic with raycastTarget, under an enabled canvas, whose
-// screen rectangle (pixels, origin bottom-left) contains the point, is a hit
-// unless a canvas group above it (up to one that ignores parent groups) has
-// blocksRaycasts off. The top-most hit is the one drawn last: the higher canvas
-// sort order first, then the later in hierarchy order. The event goes to the
-// first handler on the hit object or its parents; a hit without any handler
-// swallows the event. Events are sent in the pointer phase of the frame
-// (see Engine.h).
+// Hit testing: a graphic with raycastTarget, under canvases that are all
+// enabled, whose screen rectangle (pixels, origin bottom-left) contains the
+// point, is a hit unless a canvas group above it (up to one that ignores
+// parent groups) has blocksRaycasts off or the groups' alphas multiply to 0
+// (a fully faded element catches nothing). The top-most hit is the one drawn
+// last: the higher canvas sort order first, then the later in hierarchy order.
+// The event goes to the first handler on the hit object or its parents; a hit
+// without any handler swallows the event. Events are sent in the pointer
+// phase of the frame (see Engine.h); an exception escaping a handler is
+// logged and the remaining events are still sent.
+//
+// A press and its release make a click when the release lands on the same
+// click handler that the press landed on.
 #include <deque>
 #include <string>
 #include <vector>
@@ -18,10 +24,27 @@
 
 namespace engine {
 
+// A screen-space canvas: its root element covers the screen. A disabled
+// canvas (SetEnabled(false)) draws nothing and catches nothing, nested
+// canvases below it included.
 class Canvas : public Behaviour {
   public:
     int sortingOrder = 0;
     Component* CopyTo(GameObject& target) const override { return target.AddCopy(*this); }
+};
+
+// Scales a screen-space canvas authored for a reference resolution: on the
+// canvas's root object, it makes the offsets and sizes of every element below
+// (anchored positions, size deltas) count in reference units. The factor
+// blends the width and height ratios of the screen to the reference
+// geometrically: 0 matches the width, 1 the height. Without a reference
+// resolution (a zero side) the factor is 1.
+class CanvasScaler : public Component {
+  public:
+    Vector2 referenceResolution{};
+    float matchWidthOrHeight = 0;
+
+    float scaleFactor() const;
 };
 
 class CanvasGroup : public Component {
@@ -34,7 +57,9 @@ class CanvasGroup : public Component {
 };
 
 // Layout of a UI element relative to its parent's rectangle (the screen for
-// an element directly under a canvas root).
+// an element directly under a canvas root). The element's local scale (on its
+// transform) scales its rectangle about its pivot, and with it every element
+// below it.
 class RectTransform : public Component {
   public:
     Component* CopyTo(GameObject& target) const override { return target.AddCopy(*this); }
@@ -143,6 +168,7 @@ class EventSystem {
         Vector2 position;
     };
     void Dispatch();
+    void Send(const Queued& q);
     Engine& engine_;
     Event<>::Token token_;
     std::deque<Queued> queue_;

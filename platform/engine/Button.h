@@ -1,0 +1,19 @@
+#pragma once
+// A button: a click on it (press and release on the button) runs its click
+// listeners, in the order they were added, while it is interactable. With
+// tracing on, every click that runs the listeners writes a trace line naming
+// the button.
+#include "platform/engine/Selectable.h"
+
+namespace engine {
+
+class Button : public Selectable, public IPointerClickHandler {
+  public:
+    // Click listeners. A listener that belongs to another object removes
+    // itself in its destroy hook.
+    Event<> onClick;
+
+    void OnPointerClick(const PointerEventData& data) override;
+};
+
+}  // namespace engine
