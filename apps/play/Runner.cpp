@@ -17,6 +17,7 @@
 #include "kit/version/GameVersionHandler.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/Trace.h"
 
 namespace play {
 
@@ -77,6 +78,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
     cli.add_flag("--dev", o.dev, "Run as a development build");
     cli.add_option("--screen", screen, "Screen size in pixels as WxH (default 1080x2340, portrait)");
     cli.add_option("--touch", touchFile, "Touch script to play (see the README)");
+    cli.add_flag("--trace", o.trace, "Log each popup shown or hidden and each button clicked");
     cli.get_option("--frames")->excludes(cli.get_option("--seconds"));
     try {
         cli.parse(argc, argv);
@@ -204,6 +206,7 @@ int Run(const Options& options, std::ostream& out) {
     int code = 0;
     {
         engine::Engine engine(settings);
+        engine::Trace::SetEnabled(options.trace);
         content::GameSetup setup;
         setup.sdkSettingsFile = options.sdkSettings;
         content::RegisterGame(engine, setup);

@@ -22,6 +22,8 @@ struct Options {
     // Keys and tokens laid over the authored SDK configuration.
     std::optional<std::filesystem::path> sdkSettings;
     bool dev = false;
+    // Log a line for each popup shown or hidden and each button clicked.
+    bool trace = false;
     int screenWidth = 1080;
     int screenHeight = 2340;
     // The touch script's events (from --touch), in time order.

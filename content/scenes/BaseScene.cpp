@@ -160,6 +160,7 @@ void BuildBaseScene(const GameSetup& setup) {
     } catch (const DefinitionError& e) {
         engine::Debug::LogError(std::string("The resource counters are not built: ") + e.what());
     }
+    BuildPopupLayer();
 }
 
 }  // namespace content

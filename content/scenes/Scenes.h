@@ -27,6 +27,8 @@ void BuildResourceHud(const GameSetup& setup);
 void BuildEconomyManagers();
 // The floor of the base and the walls around it.
 void BuildGround();
+// The base scene's popups, their manager and the settings controls.
+void BuildPopupLayer();
 
 // The authored SDK configuration with the settings file (see GameSetup) laid
 // over it. A file that cannot be read is logged and leaves the rest in place.

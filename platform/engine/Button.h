@@ -9,6 +9,11 @@ namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
   public:
+    Button() = default;
+    // A copy has the settings, not the listeners.
+    Button(const Button& o) : Selectable(o) {}
+    Component* CopyTo(GameObject& target) const override { return target.AddCopy(*this); }
+
     // Click listeners. A listener that belongs to another object removes
     // itself in its destroy hook.
     Event<> onClick;

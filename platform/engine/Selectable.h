@@ -15,6 +15,10 @@ class Selectable : public MonoBehaviour {
     bool interactable = true;
 
     bool IsInteractable() const;
+
+  protected:
+    Selectable() = default;
+    Selectable(const Selectable& o) : MonoBehaviour(o), interactable(o.interactable) {}
 };
 
 }  // namespace engine

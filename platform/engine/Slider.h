@@ -12,6 +12,12 @@ namespace engine {
 
 class Slider : public Selectable, public IPointerDownHandler {
   public:
+    Slider() = default;
+    // A copy has the range and the value, not the listeners.
+    Slider(const Slider& o)
+        : Selectable(o), value_(o.value_), min_(o.min_), max_(o.max_), whole_(o.whole_) {}
+    Component* CopyTo(GameObject& target) const override { return target.AddCopy(*this); }
+
     Event<float> onValueChanged;
 
     float value() const { return value_; }

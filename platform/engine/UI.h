@@ -41,6 +41,7 @@ class Canvas : public Behaviour {
 // resolution (a zero side) the factor is 1.
 class CanvasScaler : public Component {
   public:
+    Component* CopyTo(GameObject& target) const override { return target.AddCopy(*this); }
     Vector2 referenceResolution{};
     float matchWidthOrHeight = 0;
 

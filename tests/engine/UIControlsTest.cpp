@@ -302,3 +302,30 @@ TEST_F(UIControlsTest, TraceNamesEveryClickedButtonOnlyWhileOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UIControlsTest, CopiedControlsKeepTheirSettingsButNotTheListeners) {
+    auto* button = Control<engine::Button>("Button", {0, 0});
+    button->interactable = false;
+    button->onClick.Add([] {});
+    auto* slider = Control<engine::Slider>("Slider", {200, 0});
+    slider->SetMaxValue(10);
+    slider->SetWholeNumbers(true);
+    slider->SetValue(4);
+    slider->onValueChanged.Add([](float) {});
+    GameObject* buttonCopy = engine->Instantiate(button->gameObject(), &canvas->transform());
+    GameObject* sliderCopy = engine->Instantiate(slider->gameObject(), &canvas->transform());
+    const auto* b = buttonCopy->GetComponent<engine::Button>();
+    const auto* s = sliderCopy->GetComponent<engine::Slider>();
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(b->interactable);
+    EXPECT_TRUE(b->onClick.empty());
+    EXPECT_EQ(s->value(), 4);
+    EXPECT_EQ(s->maxValue(), 10);
+    EXPECT_TRUE(s->wholeNumbers());
+    EXPECT_TRUE(s->onValueChanged.empty());
+}
+
+}  // namespace
