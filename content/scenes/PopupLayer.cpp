@@ -55,8 +55,8 @@ P* Popup(const char* name, GameObject* parent, Vector2 panelAnchor, Vector2 pane
 void BuildToast(GameObject* canvas) {
     GameObject* panel = nullptr;
     // A strip near the top that lets taps through to the game.
-    auto* toast =
-        Popup<ovrel::ToastMessagePopup>("ToastMessagePopup", canvas, {0.5f, 1}, {0, -240}, {900, 160}, false, &panel);
+    auto* toast = Popup<ovrel::ToastMessagePopup>("ToastMessagePopup", canvas, {0.5f, 1}, {0, -240},
+                                                  {900, 160}, false, &panel);
     toast->messageLabel = Label("Message", panel, "");
 }
 

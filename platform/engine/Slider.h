@@ -14,8 +14,7 @@ class Slider : public Selectable, public IPointerDownHandler {
   public:
     Slider() = default;
     // A copy has the range and the value, not the listeners.
-    Slider(const Slider& o)
-        : Selectable(o), value_(o.value_), min_(o.min_), max_(o.max_), whole_(o.whole_) {}
+    Slider(const Slider& o) : Selectable(o), value_(o.value_), min_(o.min_), max_(o.max_), whole_(o.whole_) {}
     Component* CopyTo(GameObject& target) const override { return target.AddCopy(*this); }
 
     Event<float> onValueChanged;
