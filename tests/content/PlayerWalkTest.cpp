@@ -48,13 +48,19 @@ class BaseSceneTest : public testing_support::EngineTest {
 TEST_F(BaseSceneTest, ADragBeyondFullDeflectionWalksAtTheMoveSpeedAlongTheCameraRight) {
     Load();
     WaitForLevel();
-    auto& screen = engine::Touchscreen::current();
-    const engine::Vector2 start{540, 500};
-    screen.Down(0, start);
-    Step();
-    screen.Move(0, {start.x + 150, start.y});
-    Step();
-    screen.Move(0, {start.x + 400, start.y});  // far beyond the stick's range
+    // A touch script, timed from now: down, a drag to the right far beyond the
+    // stick's range, held, then lifted.
+    const double t0 = engine::Time::unscaledTime();
+    const double liftAt = t0 + 3.0;
+    std::ostringstream text;
+    text << "at " << t0 + 0.1 << "s down 0 540 500\n"
+         << "at " << t0 + 0.2 << "s move 0 690 500\n"
+         << "at " << t0 + 0.3 << "s move 0 940 500\n"
+         << "at " << liftAt << "s up 0\n";
+    const engine::TouchScript script = engine::TouchScript::Parse(text.str());
+    ASSERT_TRUE(script.ok()) << ::testing::PrintToString(script.ErrorLines());
+    script.ScheduleOn(engine::Touchscreen::current());
+
     const ovrel::JoystickManager& joystick = *ovrel::JoystickManager::instance;
     int frames = 0;
     while (joystick.screenDelta.magnitude() < 0.999f && frames++ < 120) Step();
@@ -80,10 +86,12 @@ TEST_F(BaseSceneTest, ADragBeyondFullDeflectionWalksAtTheMoveSpeedAlongTheCamera
         ASSERT_NEAR(moved.magnitude() / frameTime, stat, 0.05f * stat) << "window " << window;
         ASSERT_GT(Vector3::Dot(moved.normalized(), right), 0.999f) << "window " << window;
     }
+    ASSERT_LT(engine::Time::unscaledTime(), liftAt) << "the script lifted the finger too early";
 
-    screen.Up(0);
+    while (engine::Time::unscaledTime() + 1e-6 < liftAt) Step();
+    ASSERT_EQ(joystick.screenDelta, engine::Vector2{}) << "the finger is still down";
     const double lifted = engine::Time::time();
-    Steps(114);  // 1.9 s
+    Steps(113);
     const Vector3 before = PlayerPosition();
     Steps(6);
     EXPECT_LE(engine::Time::time() - lifted, 2.0 + 1e-6);
