@@ -1,13 +1,27 @@
 #pragma once
-// An animation controller with named parameters (float, int, bool, trigger).
-// Nothing is animated headless; parameters are stored and readable.
+// An animation controller with named parameters (float, int, bool, trigger)
+// and layers of named states.
+//
+// Nothing is animated headless: parameters are stored and readable, and each
+// layer knows its states (authored with their clip length in seconds) and
+// which one it plays. A cross-fade switches the layer to its target state at
+// once, at the asked normalized start time, and records the transition's
+// length in seconds (the fraction given times the target state's length).
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/engine/Component.h"
 
 namespace engine {
+
+struct AnimatorStateInfo {
+    int shortNameHash = 0;
+    float length = 0;          // seconds
+    float normalizedTime = 0;  // where the state started (0 = its beginning)
+    bool IsName(std::string_view name) const;
+};
 
 class Animator : public Behaviour {
   public:
@@ -34,9 +48,37 @@ class Animator : public Behaviour {
     bool IsTriggerSet(int id) const;
     bool IsTriggerSet(std::string_view name) const { return IsTriggerSet(StringToHash(name)); }
 
+    // Authors a state on a layer (layers are made as needed); the first
+    // state of a layer is the one it plays at first.
+    void AddState(int layer, std::string_view name, float length);
+    int layerCount() const { return static_cast<int>(layers_.size()); }
+    bool HasState(int layer, int stateHash) const;
+    // Cross-fades `layer` to the state over normalizedTransitionDuration x the
+    // state's length, starting it at normalizedTimeOffset. Layer -1 picks the
+    // first layer that has the state. An unknown state or layer logs an error
+    // and changes nothing.
+    void CrossFade(int stateHash, float normalizedTransitionDuration, int layer = -1,
+                   float normalizedTimeOffset = 0);
+    void CrossFade(std::string_view state, float normalizedTransitionDuration, int layer = -1,
+                   float normalizedTimeOffset = 0) {
+        CrossFade(StringToHash(state), normalizedTransitionDuration, layer, normalizedTimeOffset);
+    }
+    // The state the layer plays; empty for a layer without states.
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    // Seconds of the layer's last cross-fade; 0 before any.
+    float GetLastTransitionDuration(int layer) const;
+
     float speed = 1;
 
   private:
+    struct Layer {
+        std::vector<AnimatorStateInfo> states;
+        AnimatorStateInfo current;
+        float lastTransition = 0;
+    };
+    const AnimatorStateInfo* FindState(int layer, int stateHash) const;
+
+    std::vector<Layer> layers_;
     std::unordered_map<int, float> floats_;
     std::unordered_map<int, int> ints_;
     std::unordered_map<int, bool> bools_;

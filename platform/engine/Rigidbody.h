@@ -46,6 +46,11 @@ class Rigidbody final : public Component {
     void SetUseGravity(bool use) { useGravity_ = use; }
     std::uint32_t constraints() const { return constraints_; }
     void SetConstraints(std::uint32_t c) { constraints_ = c; }
+    // Solver iterations asked for contacts and joints (at least 1; 6 by
+    // default). The headless solver separates contacts in one pass and only
+    // keeps the figure.
+    int solverIterations() const { return solverIterations_; }
+    void SetSolverIterations(int n) { solverIterations_ = n < 1 ? 1 : n; }
     float mass() const { return mass_; }
     void SetMass(float m) { mass_ = m > 0 ? m : mass_; }
 
@@ -63,6 +68,7 @@ class Rigidbody final : public Component {
     bool useGravity_ = true;
     std::uint32_t constraints_ = RigidbodyConstraints::None;
     float mass_ = 1;
+    int solverIterations_ = 6;
     bool hasMovePosition_ = false;
     bool hasMoveRotation_ = false;
     Vector3 movePosition_{};

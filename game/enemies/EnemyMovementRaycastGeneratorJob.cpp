@@ -1,0 +1,80 @@
+#include "game/enemies/EnemyMovementRaycastGeneratorJob.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace game {
+
+using engine::Quaternion;
+using engine::SpherecastCommand;
+using engine::Vector3;
+
+Quaternion EnemyMovementRaycastGeneratorJob::Slerp(Quaternion a, Quaternion b, float t) {
+    float cosine = Quaternion::Dot(a, b);
+    if (cosine < 0) {
+        b = Quaternion(-b.x, -b.y, -b.z, -b.w);
+        cosine = -cosine;
+    }
+    float wa, wb;
+    if (cosine >= 0.9995f) {
+        wa = 1 - t;
+        wb = t;
+    } else {
+        const float angle = std::acos(cosine);
+        const float s = std::sin(angle);
+        wa = std::sin((1 - t) * angle) / s;
+        wb = std::sin(t * angle) / s;
+    }
+    Quaternion q(a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb);
+    const float n = std::sqrt(Quaternion::Dot(q, q));
+    return n > 0 ? Quaternion(q.x / n, q.y / n, q.z / n, q.w / n) : Quaternion::identity();
+}
+
+void EnemyMovementRaycastGeneratorJob::Generate(const EnemyPose& pose, const Vector3* localDirections,
+                                                int directionCount, Vector3 playerPos, float distance,
+                                                float radius, float orientationBlend,
+                                                const engine::QueryParameters& queryParams,
+                                                SpherecastCommand* out) {
+    const Vector3 p = pose.position;
+    const float dx = playerPos.x - p.x, dz = playerPos.z - p.z;
+    const float d = std::sqrt(dx * dx + dz * dz) + 0.001f;
+    const Vector3 u{dx / d, 0, dz / d};
+    out[0] = SpherecastCommand{p, radius, u, queryParams, 0.9f * d};
+    out[1] = SpherecastCommand{p, radius, u, queryParams, std::min(distance, 0.9f * d)};
+    const Quaternion toPlayer = Quaternion::LookRotation(u, Vector3::up());
+    const Quaternion q = Slerp(pose.rotation, toPlayer, orientationBlend);
+    for (int k = 0; k < directionCount; ++k)
+        out[2 + k] = SpherecastCommand{p, radius, q * localDirections[k], queryParams, distance};
+}
+
+void EnemyMovementRaycastGeneratorJob::Execute(int i) const {
+    const int n = localDirections.Length();
+    Generate(poses[i], localDirections.AsSpan().data(), n, playerPos, distance, radius, orientationBlend,
+             queryParams, commands.AsSpan().data() + static_cast<std::size_t>(i) * (n + 2));
+}
+
+engine::JobHandle EnemyMovementRaycastGeneratorJob::Schedule(int count, int innerBatch,
+                                                             engine::JobHandle dependsOn) const {
+    const long stride = localDirections.Length() + 2;
+    if (static_cast<long>(commands.Length()) < count * stride || poses.Length() < count)
+        throw std::invalid_argument("Enemy cast generator: buffers too short for " + std::to_string(count) +
+                                    " enemies of " + std::to_string(stride) + " casts.");
+    const EnemyMovementRaycastGeneratorJob job = *this;
+    engine::JobAccess access{{localDirections.storage(), poses.storage()}, {commands.storage()}};
+    return engine::Jobs::ScheduleRanges(
+        count, innerBatch,
+        [job](int begin, int end) {
+            const int n = job.localDirections.Length();
+            const Vector3* dirs = job.localDirections.AsSpan().data();
+            const EnemyPose* poses = job.poses.AsSpan().data();
+            SpherecastCommand* out = job.commands.AsSpan().data();
+            for (int i = begin; i < end; ++i)
+                Generate(poses[i], dirs, n, job.playerPos, job.distance, job.radius, job.orientationBlend,
+                         job.queryParams, out + static_cast<std::size_t>(i) * (n + 2));
+        },
+        dependsOn, std::move(access));
+}
+
+}  // namespace game
