@@ -11,6 +11,21 @@ using engine::Quaternion;
 using engine::SpherecastCommand;
 using engine::Vector3;
 
+std::vector<Vector3> EnemyMovementRaycastGeneratorJob::FanDirections(int n, float angleSpan) {
+    std::vector<Vector3> out;
+    if (n < 2) return out;
+    out.reserve(static_cast<std::size_t>(n));
+    const float step = angleSpan / static_cast<float>(n - 1);
+    for (int k = 0; k < n; ++k) {
+        float yaw = step * static_cast<float>((k + 1) / 2);
+        if (k % 2 == 1) yaw = -yaw;
+        const float rad = yaw * 0.017453292f;
+        // Positive yaw turns +z toward +x.
+        out.push_back(Vector3{std::sin(rad), 0, std::cos(rad)});
+    }
+    return out;
+}
+
 Quaternion EnemyMovementRaycastGeneratorJob::Slerp(Quaternion a, Quaternion b, float t) {
     float cosine = Quaternion::Dot(a, b);
     if (cosine < 0) {

@@ -8,6 +8,8 @@
 // direction turned by the enemy's facing slerped toward the look at the player
 // by `orientationBlend`. All horizontal; enemy i's first command is at
 // i x (L + 2).
+#include <vector>
+
 #include "platform/engine/Jobs.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/NativeArray.h"
@@ -38,6 +40,11 @@ struct EnemyMovementRaycastGeneratorJob {
     static void Generate(const EnemyPose& pose, const engine::Vector3* localDirections, int directionCount,
                          engine::Vector3 playerPos, float distance, float radius, float orientationBlend,
                          const engine::QueryParameters& queryParams, engine::SpherecastCommand* out);
+    // The fan of n directions (n >= 2) in the enemy's local frame: forward
+    // (0, 0, 1) turned about the vertical by 0, -step, +step, -2 step, ...
+    // with step = angleSpan / (n - 1) degrees; the order is the preference
+    // among free directions.
+    static std::vector<engine::Vector3> FanDirections(int n, float angleSpan);
     // Spherical interpolation along the shorter arc, normalised linear
     // interpolation when the rotations are within cos 0.9995 of each other.
     static engine::Quaternion Slerp(engine::Quaternion a, engine::Quaternion b, float t);
