@@ -1,0 +1,278 @@
+#include "game/enemies/EnemyMovementSystem.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/enemies/EnemyMovementController.h"
+#include "game/player/PlayerAccessor.h"
+#include "game/player/PlayerMovementController.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Gizmos.h"
+#include "platform/engine/Log.h"
+
+namespace game {
+
+using engine::Allocator;
+using engine::NativeArray;
+using engine::NativeArrayOptions;
+using engine::Vector3;
+
+// ---------------------------------------------------------------- locator
+
+EnemyMovementSystem::LocatorService::LocatorService(const EnemyMovementSystem& system) : system_(&system) {
+    locatorBuffer.assign(MAIN_BUFFER_SIZE, nullptr);
+    static const bool resetRegistered = [] {
+        engine::Engine::RegisterStaticReset([] { std::vector<EnemyMovementController*>().swap(locatorBuffer); });
+        return true;
+    }();
+    (void)resetRegistered;
+}
+
+namespace {
+float HorizontalSqr(Vector3 a, Vector3 b) {
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    return dx * dx + dz * dz;
+}
+}  // namespace
+
+EnemyMovementController* EnemyMovementSystem::LocatorService::LocateClosestEnemy(Vector3 position,
+                                                                                 float range) const {
+    const auto& s = *system_;
+    if (!s.poses_.IsCreated()) return nullptr;
+    float limit = range < 0 ? std::numeric_limits<float>::max() : range * range;
+    EnemyMovementController* best = nullptr;
+    const auto poses = s.poses_.AsSpan();
+    for (int i = 0; i < s.cursor; ++i) {
+        EnemyMovementController* c = s.behaviours[static_cast<std::size_t>(i)];
+        if (!c) continue;
+        const float d = HorizontalSqr(poses[static_cast<std::size_t>(i)].position, position);
+        if (d < limit) {
+            limit = d;
+            best = c;
+        }
+    }
+    return best;
+}
+
+std::span<EnemyMovementController* const> EnemyMovementSystem::LocatorService::LocateClosestEnemiesInRange(
+    Vector3 position, float range, bool sort) const {
+    const auto& s = *system_;
+    if (!s.poses_.IsCreated() || locatorBuffer.empty()) return {};
+    const float limit = range * range;
+    const auto poses = s.poses_.AsSpan();
+    std::size_t n = 0;
+    for (int i = 0; i < s.cursor; ++i) {
+        EnemyMovementController* c = s.behaviours[static_cast<std::size_t>(i)];
+        if (!c) continue;
+        if (HorizontalSqr(poses[static_cast<std::size_t>(i)].position, position) < limit) locatorBuffer[n++] = c;
+    }
+    if (sort && n > 1) {
+        std::sort(locatorBuffer.begin(), locatorBuffer.begin() + static_cast<long>(n),
+                  [position](EnemyMovementController* a, EnemyMovementController* b) {
+                      return (a->transform().position() - position).sqrMagnitude() <
+                             (b->transform().position() - position).sqrMagnitude();
+                  });
+    }
+    return {locatorBuffer.data(), n};
+}
+
+std::span<EnemyMovementController* const> EnemyMovementSystem::LocatorService::GetAllEnemies()
+    const {
+    const auto& s = *system_;
+    if (s.cursor <= 0) return {};
+    return {s.behaviours.data(), static_cast<std::size_t>(s.cursor)};
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void EnemyMovementSystem::Awake() {
+    MonoSystem::Awake();
+    if (IsStray()) return;
+    locatorService = std::make_unique<LocatorService>(*this);
+    if (!engine::Application::isEditor()) drawDebugRays = false;
+    resultsA_ = NativeArray<CalculationResult>(MAIN_BUFFER_SIZE, Allocator::Persistent);
+    resultsB_ = NativeArray<CalculationResult>(MAIN_BUFFER_SIZE, Allocator::Persistent);
+    poses_ = NativeArray<EnemyPose>(MAIN_BUFFER_SIZE, Allocator::Persistent);
+    CalculateLocalRaycastDirections();
+}
+
+void EnemyMovementSystem::OnDisable() {
+    // The routine stops with the object: finish what it scheduled.
+    CompleteFrame();
+}
+
+void EnemyMovementSystem::OnApplicationQuit() {
+    CompleteFrame();
+}
+
+void EnemyMovementSystem::OnDestroy() {
+    CompleteFrame();
+    ReleaseLongLived();
+}
+
+void EnemyMovementSystem::ReleaseLongLived() {
+    for (auto* b : {&resultsA_, &resultsB_})
+        if (b->IsCreated()) b->Dispose();
+    if (poses_.IsCreated()) poses_.Dispose();
+}
+
+void EnemyMovementSystem::CompleteFrame() {
+    if (pending_) {
+        const engine::JobHandle h = *pending_;
+        pending_.reset();
+        try {
+            h.Complete();
+        } catch (...) {
+            engine::Debug::LogException(std::current_exception(), this);
+        }
+    }
+    if (frameDirections_.IsCreated()) frameDirections_.Dispose();
+    if (frameCommands_.IsCreated()) frameCommands_.Dispose();
+    if (frameHits_.IsCreated()) frameHits_.Dispose();
+}
+
+void EnemyMovementSystem::CalculateLocalRaycastDirections() {
+    if (castsPerEnemy < 2) {
+        logger.LogWarning("castsPerEnemy " + std::to_string(castsPerEnemy) +
+                          " is below 2; using 2 (a fan needs two directions)");
+        castsPerEnemy = 2;
+    }
+    raycastLocalDirections = EnemyMovementRaycastGeneratorJob::FanDirections(castsPerEnemy, angleSpan);
+}
+
+// ---------------------------------------------------------------- slots
+
+void EnemyMovementSystem::RebuildBehaviourArray() {
+    // A queued removal of an enemy that is not registered (and not about to
+    // be) is a misuse worth reporting; the base skips it.
+    int count = cursor;
+    for (const auto& ref : behavioursToAdd)
+        if (EnemyMovementController* c = ref.get(); c && c->GetSystemIndex() == -1) ++count;
+    for (const auto& ref : behavioursToRemove) {
+        if (count <= 0) break;
+        EnemyMovementController* c = ref.get();
+        if (!c) continue;
+        const bool reAdded = std::any_of(behavioursToAdd.begin(), behavioursToAdd.end(),
+                                         [c](const auto& r) { return r.get() == c; });
+        if (c->GetSystemIndex() == -1 && !reAdded) {
+            logger.LogError(
+                "Index is -1, can't remove enemy! This will lead to problems. Make sure you are not adding and "
+                "removing the same enemy.");
+            continue;
+        }
+        --count;
+    }
+    MonoSystem::RebuildBehaviourArray();
+}
+
+void EnemyMovementSystem::OnSlotFilled(int slot) {
+    if (rebuildBack_) (*rebuildBack_)[slot] = CalculationResult{};
+}
+
+void EnemyMovementSystem::OnSlotMoved(int from, int to) {
+    if (rebuildBack_) (*rebuildBack_)[to] = (*rebuildBack_)[from];
+}
+
+void EnemyMovementSystem::OnSlotCleared(int slot) {
+    if (rebuildBack_) (*rebuildBack_)[slot] = CalculationResult{};
+}
+
+// ---------------------------------------------------------------- the pass
+
+engine::Routine EnemyMovementSystem::SystemRoutine() {
+    co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+    for (;;) {
+        const long frame = engine::Engine::Current().time().frameCount;
+        NativeArray<CalculationResult>& back = BackBuffer(frame);
+        NativeArray<CalculationResult>& write = WriteBuffer(frame);
+        rebuildBack_ = &back;
+        RebuildBehaviourArray();
+        rebuildBack_ = nullptr;
+
+        PlayerAccessor* accessor = PlayerAccessor::instance.get();
+        PlayerMovementController* player = accessor && accessor->movement ? &*accessor->movement : nullptr;
+        const int count = cursor;
+        if (count == 0 || !player) {
+            castsLastFrame_ = 0;
+            co_await engine::NextFrame{};
+            continue;
+        }
+
+        const int L = static_cast<int>(raycastLocalDirections.size());
+        const int stride = L + 2;
+        frameDirections_ = NativeArray<Vector3>(L, Allocator::TempJob, NativeArrayOptions::UninitializedMemory);
+        frameDirections_.CopyFrom(raycastLocalDirections);
+        frameCommands_ = NativeArray<engine::SpherecastCommand>(count * stride, Allocator::TempJob,
+                                                                NativeArrayOptions::UninitializedMemory);
+        frameHits_ = NativeArray<engine::RaycastHit>(count * stride, Allocator::TempJob,
+                                                     NativeArrayOptions::UninitializedMemory);
+        castsLastFrame_ = count * stride;
+
+        const Vector3 p = player->position;
+        {
+            EnemyPose* poses = poses_.data();
+            for (int i = 0; i < count; ++i) {
+                const EnemyMovementController* c = behaviours[static_cast<std::size_t>(i)];
+                if (!c) continue;
+                const engine::Transform* tr = c->tr.get();
+                const engine::Transform* mesh = c->meshHolder.get();
+                poses[i].position = (tr ? tr->position() : Vector3::zero()) + Vector3{0, kPoseHeight, 0};
+                poses[i].rotation = mesh ? mesh->rotation() : engine::Quaternion::identity();
+            }
+        }
+
+        EnemyMovementRaycastGeneratorJob generator;
+        generator.distance = castDistance;
+        generator.radius = castRadius;
+        generator.orientationBlend = castOrientationBlend;
+        generator.playerPos = p;
+        generator.queryParams =
+            engine::QueryParameters{obstacleMask, false, engine::QueryTriggerInteraction::Ignore, false};
+        generator.localDirections = frameDirections_;
+        generator.poses = poses_;
+        generator.commands = frameCommands_;
+        engine::JobHandle handle = generator.Schedule(count, kInnerBatch);
+        handle = engine::SpherecastCommand::ScheduleBatch(frameCommands_, frameHits_, kMinCommandsPerJob, 1, handle);
+        EnemyMovementCalculationJob calculation;
+        calculation.commandsPerEnemy = L + 1;  // from the fan actually copied
+        calculation.playerPos = p;
+        calculation.hits = frameHits_;
+        calculation.commands = frameCommands_;
+        calculation.results = write;
+        pending_ = calculation.Schedule(count, kInnerBatch, handle);
+
+        // Deliver what the jobs wrote last frame.
+        {
+            CalculationResult* records = back.data();
+            for (int i = 0; i < count; ++i) {
+                if (records[i].playerDistance > 0) UpdateAt(i, records[i]);
+                records[i] = CalculationResult{};
+            }
+        }
+
+        if (!drawDebugRays) co_await engine::WaitForEndOfFrame{};
+        if (pending_) {
+            const engine::JobHandle h = *pending_;
+            pending_.reset();
+            h.Complete();
+        }
+        if (drawDebugRays) DrawDebugRays();
+        CompleteFrame();
+        co_await engine::NextFrame{};
+    }
+}
+
+void EnemyMovementSystem::DrawDebugRays() {
+    if (!frameCommands_.IsCreated() || !frameHits_.IsCreated()) return;
+    const auto commands = frameCommands_.AsSpan();
+    const auto hits = frameHits_.AsSpan();
+    for (std::size_t k = 0; k < commands.size(); ++k) {
+        const auto& c = commands[k];
+        engine::DebugDraw::DrawLine(c.origin, c.origin + c.direction * castDistance,
+                                hits[k].colliderInstanceID != 0 ? engine::Color::red() : engine::Color{0, 0, 1, 1});
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,130 @@
+#pragma once
+// The scene's enemy movement system: once a frame it tells every registered
+// enemy whether it sees the player, how far the player is on the ground
+// plane, and which way to steer around obstacles.
+//
+// Each iteration (one per frame, from the third frame on) applies the queued
+// registrations, writes every enemy's pose, and schedules on the job workers:
+// the cast generator (inner batches of 64) -> the batched sphere casts (at
+// least 32 commands a batch, one hit each) -> the movement calculation
+// (batches of 64). Results are double-buffered: on an even frame the jobs
+// write buffer A while the enemies receive buffer B (written the frame
+// before), on an odd frame the other way round, so a result computed in frame
+// n is delivered in frame n + 1 and the main thread never waits for the
+// workers mid-frame. Only records with a distance above 0 are delivered; a
+// delivered record is cleared. The jobs are completed at the end of the frame
+// and the per-frame buffers released.
+//
+// Every scheduled job is completed before its buffers are freed or written
+// again: when the system is disabled, destroyed (scene unload) or the app
+// quits, the pending jobs are completed and the per-frame buffers released;
+// the long-lived buffers (two result halves and the poses, 10000 slots each,
+// allocated once) go with the system.
+//
+// castsPerEnemy below 2 is raised to 2 with a warning (a fan needs two
+// directions). The command layout and the calculation's commandsPerEnemy come
+// from the fan actually copied for the frame. With no player in the scene an
+// iteration only applies the registrations.
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "game/enemies/EnemyMovementCalculationJob.h"
+#include "game/enemies/EnemyMovementRaycastGeneratorJob.h"
+#include "kit/systems/MonoSystem.h"
+#include "platform/engine/NativeArray.h"
+
+namespace game {
+
+class EnemyMovementController;
+
+class EnemyMovementSystem : public ovrel::MonoSystem<EnemyMovementSystem, EnemyMovementController,
+                                                     EnemyMovementCalculationJob::CalculationResult> {
+  public:
+    static constexpr std::string_view SystemName = "EnemyMovementSystem";
+    using CalculationResult = EnemyMovementCalculationJob::CalculationResult;
+    using EnemyPose = EnemyMovementRaycastGeneratorJob::EnemyPose;
+
+    static constexpr int kInnerBatch = 64;
+    static constexpr int kMinCommandsPerJob = 32;
+    static constexpr float kPoseHeight = 0.5f;
+
+    // Spatial queries over the registered enemies, answered from the poses of
+    // the last iteration (horizontal components only), in slot order. Views
+    // alias one shared buffer and stay valid until the next query.
+    class LocatorService {
+      public:
+        explicit LocatorService(const EnemyMovementSystem& system);
+
+        // Shared by every query: MAIN_BUFFER_SIZE entries.
+        static inline std::vector<EnemyMovementController*> locatorBuffer;
+
+        // The closest enemy strictly within range (any distance for a
+        // negative range); ties keep the earlier slot; nullptr for none.
+        EnemyMovementController* LocateClosestEnemy(engine::Vector3 position, float range) const;
+        // Every enemy strictly within range, in slot order or, with sort,
+        // nearest first by straight-line distance to the position.
+        std::span<EnemyMovementController* const> LocateClosestEnemiesInRange(engine::Vector3 position,
+                                                                              float range, bool sort) const;
+        std::span<EnemyMovementController* const> GetAllEnemies() const;
+
+      private:
+        const EnemyMovementSystem* system_;
+    };
+
+    // Authored.
+    float castDistance = 3;
+    int castsPerEnemy = 5;
+    float angleSpan = 90;
+    float castRadius = 0.4f;
+    float castOrientationBlend = 0.5f;
+    int obstacleMask = 0;
+    bool drawDebugRays = false;
+
+    std::vector<engine::Vector3> raycastLocalDirections;
+    std::unique_ptr<LocatorService> locatorService;
+
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+    // Rebuilds the fan from castsPerEnemy (raised to 2 when below) and angleSpan.
+    void CalculateLocalRaycastDirections();
+
+    // Read access for tests and tools.
+    const engine::NativeArray<CalculationResult>& resultsA() const { return resultsA_; }
+    const engine::NativeArray<CalculationResult>& resultsB() const { return resultsB_; }
+    const engine::NativeArray<EnemyPose>& poses() const { return poses_; }
+    int castsLastFrame() const { return castsLastFrame_; }
+    bool HasPendingJobs() const { return pending_.has_value(); }
+
+  protected:
+    engine::Routine SystemRoutine() override;
+    void RebuildBehaviourArray() override;
+    void OnSlotFilled(int slot) override;
+    void OnSlotMoved(int from, int to) override;
+    void OnSlotCleared(int slot) override;
+
+  private:
+    engine::NativeArray<CalculationResult>& BackBuffer(long frame) { return frame % 2 == 0 ? resultsB_ : resultsA_; }
+    engine::NativeArray<CalculationResult>& WriteBuffer(long frame) {
+        return frame % 2 == 0 ? resultsA_ : resultsB_;
+    }
+    // Completes the pending jobs and releases the per-frame buffers.
+    void CompleteFrame();
+    void ReleaseLongLived();
+    void DrawDebugRays();
+
+    engine::NativeArray<CalculationResult> resultsA_, resultsB_;
+    engine::NativeArray<EnemyPose> poses_;
+    engine::NativeArray<engine::Vector3> frameDirections_;
+    engine::NativeArray<engine::SpherecastCommand> frameCommands_;
+    engine::NativeArray<engine::RaycastHit> frameHits_;
+    std::optional<engine::JobHandle> pending_;
+    engine::NativeArray<CalculationResult>* rebuildBack_ = nullptr;
+    int castsLastFrame_ = 0;
+};
+
+}  // namespace game
