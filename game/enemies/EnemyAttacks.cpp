@@ -162,7 +162,8 @@ void EnemyBullet::InitializeBullet(Vector3 direction, float dmg, float speedMult
 
 void EnemyBullet::Update() {
     if (!projectileCollider || !projectileCollider->enabled()) return;
-    transform().SetPosition(transform().position() + moveDir * (speed * engine::Engine::Current().time().deltaTime));
+    transform().SetPosition(transform().position() +
+                            moveDir * (speed * engine::Engine::Current().time().deltaTime));
     if (Now() >= lifeTimeTimestamp) {
         DestroyProjectile();
         if (engine::MeshRenderer* r = bulletMesh.get()) r->SetEnabled(false);

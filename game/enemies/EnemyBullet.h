@@ -20,10 +20,10 @@ class EnemyBullet : public engine::MonoBehaviour {
     static constexpr float kDestroyDelay = 1.5f;
     static constexpr float kMeshScaleSeconds = 0.5f;
 
-    float speed = 10;                               // authored
-    float lifeTime = 3;                             // authored
-    int obstacleLayer = 0;                          // authored, layer mask
-    engine::Ref<engine::Transform> mesh;            // authored
+    float speed = 10;                                 // authored
+    float lifeTime = 3;                               // authored
+    int obstacleLayer = 0;                            // authored, layer mask
+    engine::Ref<engine::Transform> mesh;              // authored
     engine::Ref<engine::ParticleSystem> explosionFX;  // authored
     float damage = 1;
     double lifeTimeTimestamp = 0;

@@ -16,9 +16,9 @@ class EnemyMissile : public engine::MonoBehaviour {
     static constexpr float kDestroyDelay = 1.5f;
 
     float damage = 1;
-    float damageRadius = 2;    // authored
-    float jumpPower = 3;       // authored: arc height
-    float jumpDuration = 1;    // authored
+    float damageRadius = 2;                           // authored
+    float jumpPower = 3;                              // authored: arc height
+    float jumpDuration = 1;                           // authored
     engine::Ref<engine::Transform> mesh;              // authored
     engine::Ref<engine::ParticleSystem> explosionFX;  // authored
     engine::Vector3 lastPos{};

@@ -23,7 +23,8 @@ using engine::Vector3;
 EnemyMovementSystem::LocatorService::LocatorService(const EnemyMovementSystem& system) : system_(&system) {
     locatorBuffer.assign(MAIN_BUFFER_SIZE, nullptr);
     static const bool resetRegistered = [] {
-        engine::Engine::RegisterStaticReset([] { std::vector<EnemyMovementController*>().swap(locatorBuffer); });
+        engine::Engine::RegisterStaticReset(
+            [] { std::vector<EnemyMovementController*>().swap(locatorBuffer); });
         return true;
     }();
     (void)resetRegistered;
@@ -65,7 +66,8 @@ std::span<EnemyMovementController* const> EnemyMovementSystem::LocatorService::L
     for (int i = 0; i < s.cursor; ++i) {
         EnemyMovementController* c = s.behaviours[static_cast<std::size_t>(i)];
         if (!c) continue;
-        if (HorizontalSqr(poses[static_cast<std::size_t>(i)].position, position) < limit) locatorBuffer[n++] = c;
+        if (HorizontalSqr(poses[static_cast<std::size_t>(i)].position, position) < limit)
+            locatorBuffer[n++] = c;
     }
     if (sort && n > 1) {
         std::sort(locatorBuffer.begin(), locatorBuffer.begin() + static_cast<long>(n),
@@ -77,8 +79,7 @@ std::span<EnemyMovementController* const> EnemyMovementSystem::LocatorService::L
     return {locatorBuffer.data(), n};
 }
 
-std::span<EnemyMovementController* const> EnemyMovementSystem::LocatorService::GetAllEnemies()
-    const {
+std::span<EnemyMovementController* const> EnemyMovementSystem::LocatorService::GetAllEnemies() const {
     const auto& s = *system_;
     if (s.cursor <= 0) return {};
     return {s.behaviours.data(), static_cast<std::size_t>(s.cursor)};
@@ -149,19 +150,21 @@ void EnemyMovementSystem::RebuildBehaviourArray() {
     int count = cursor;
     for (const auto& ref : behavioursToAdd)
         if (EnemyMovementController* c = ref.get(); c && c->GetSystemIndex() == -1) ++count;
+    bool emptied = false;
     for (const auto& ref : behavioursToRemove) {
-        if (count <= 0) break;
+        if (emptied) break;  // the array emptied: the rest are dropped
         EnemyMovementController* c = ref.get();
         if (!c) continue;
         const bool reAdded = std::any_of(behavioursToAdd.begin(), behavioursToAdd.end(),
                                          [c](const auto& r) { return r.get() == c; });
         if (c->GetSystemIndex() == -1 && !reAdded) {
             logger.LogError(
-                "Index is -1, can't remove enemy! This will lead to problems. Make sure you are not adding and "
+                "Index is -1, can't remove enemy! This will lead to problems. Make sure you are not adding "
+                "and "
                 "removing the same enemy.");
             continue;
         }
-        --count;
+        emptied = --count <= 0;
     }
     MonoSystem::RebuildBehaviourArray();
 }
@@ -202,7 +205,8 @@ engine::Routine EnemyMovementSystem::SystemRoutine() {
 
         const int L = static_cast<int>(raycastLocalDirections.size());
         const int stride = L + 2;
-        frameDirections_ = NativeArray<Vector3>(L, Allocator::TempJob, NativeArrayOptions::UninitializedMemory);
+        frameDirections_ =
+            NativeArray<Vector3>(L, Allocator::TempJob, NativeArrayOptions::UninitializedMemory);
         frameDirections_.CopyFrom(raycastLocalDirections);
         frameCommands_ = NativeArray<engine::SpherecastCommand>(count * stride, Allocator::TempJob,
                                                                 NativeArrayOptions::UninitializedMemory);
@@ -234,7 +238,8 @@ engine::Routine EnemyMovementSystem::SystemRoutine() {
         generator.poses = poses_;
         generator.commands = frameCommands_;
         engine::JobHandle handle = generator.Schedule(count, kInnerBatch);
-        handle = engine::SpherecastCommand::ScheduleBatch(frameCommands_, frameHits_, kMinCommandsPerJob, 1, handle);
+        handle = engine::SpherecastCommand::ScheduleBatch(frameCommands_, frameHits_, kMinCommandsPerJob, 1,
+                                                          handle);
         EnemyMovementCalculationJob calculation;
         calculation.commandsPerEnemy = L + 1;  // from the fan actually copied
         calculation.playerPos = p;
@@ -270,8 +275,9 @@ void EnemyMovementSystem::DrawDebugRays() {
     const auto hits = frameHits_.AsSpan();
     for (std::size_t k = 0; k < commands.size(); ++k) {
         const auto& c = commands[k];
-        engine::DebugDraw::DrawLine(c.origin, c.origin + c.direction * castDistance,
-                                hits[k].colliderInstanceID != 0 ? engine::Color::red() : engine::Color{0, 0, 1, 1});
+        engine::DebugDraw::DrawLine(
+            c.origin, c.origin + c.direction * castDistance,
+            hits[k].colliderInstanceID != 0 ? engine::Color::red() : engine::Color{0, 0, 1, 1});
     }
 }
 

@@ -108,7 +108,9 @@ class EnemyMovementSystem : public ovrel::MonoSystem<EnemyMovementSystem, EnemyM
     void OnSlotCleared(int slot) override;
 
   private:
-    engine::NativeArray<CalculationResult>& BackBuffer(long frame) { return frame % 2 == 0 ? resultsB_ : resultsA_; }
+    engine::NativeArray<CalculationResult>& BackBuffer(long frame) {
+        return frame % 2 == 0 ? resultsB_ : resultsA_;
+    }
     engine::NativeArray<CalculationResult>& WriteBuffer(long frame) {
         return frame % 2 == 0 ? resultsA_ : resultsB_;
     }

@@ -17,11 +17,11 @@ namespace game {
 
 class EnemyRangedAttack : public BaseEnemyAttack {
   public:
-    int projectileCount = 1;      // authored
-    float projectileAngle = 0;    // authored, degrees
-    float projectileScale = 1;    // authored
-    int serialAttackCount = 1;    // authored
-    float serialAttackGap = 0;    // authored, seconds
+    int projectileCount = 1;        // authored
+    float projectileAngle = 0;      // authored, degrees
+    float projectileScale = 1;      // authored
+    int serialAttackCount = 1;      // authored
+    float serialAttackGap = 0;      // authored, seconds
     std::string enemyBulletPrefab;  // authored: the bullet's prefab
 
     void PerformAttack() override;

@@ -88,9 +88,8 @@ void AttackState::Awake() {
     attacks = gameObject()->GetComponentsInChildren<BaseEnemyAttack>(true);
     if (attacks.empty()) {
         const engine::GameObject* root = transform().root()->gameObject();
-        engine::Debug::LogError("AttackState of " + root->name() +
-                                    " has no attacks below it; the enemy will never attack",
-                                this);
+        engine::Debug::LogError(
+            "AttackState of " + root->name() + " has no attacks below it; the enemy will never attack", this);
     }
     poolable_ = GetComponentInParent<EnemyPoolable>(true);
     if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Add(this, &AttackState::OnPoolLeave);

@@ -7,7 +7,11 @@
 namespace engine::tween {
 
 JumpTween::JumpTween(Transform& target, Vector3 end, float jumpPower, int numJumps, float duration)
-    : Tween(duration), transform_(&target), end_(end), jumpPower_(jumpPower), numJumps_(numJumps < 1 ? 1 : numJumps) {
+    : Tween(duration),
+      transform_(&target),
+      end_(end),
+      jumpPower_(jumpPower),
+      numJumps_(numJumps < 1 ? 1 : numJumps) {
     SetTarget(&target);
 }
 
@@ -34,7 +38,8 @@ void JumpTween::Startup() {
 }
 
 void JumpTween::Apply(float progress) {
-    if (Transform* t = transform_.get()) t->SetPosition(PointAt(start_, end_, jumpPower_, numJumps_, progress));
+    if (Transform* t = transform_.get())
+        t->SetPosition(PointAt(start_, end_, jumpPower_, numJumps_, progress));
 }
 
 }  // namespace engine::tween
