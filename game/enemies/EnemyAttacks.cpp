@@ -126,9 +126,8 @@ void EnemyRangedAttack::FireVolley() {
     for (const float yaw : VolleyYaws(projectileCount, projectileAngle)) {
         const Vector3 dir = Quaternion::Euler(0, yaw, 0) * aim;
         const Quaternion look = Quaternion::LookRotation(dir, Vector3::up());
-        EnemyBullet* bullet = engine::Instantiate<EnemyBullet>(enemyBulletPrefab);
+        EnemyBullet* bullet = engine::Instantiate<EnemyBullet>(enemyBulletPrefab, origin, look);
         if (!bullet) continue;
-        bullet->transform().SetPositionAndRotation(origin, look);
         bullet->InitializeBullet(dir, damage, 1);
         bullet->transform().SetLocalScale({projectileScale, projectileScale, projectileScale});
     }

@@ -19,4 +19,27 @@ T* Instantiate(const std::string& prefab, Transform* parent = nullptr) {
     return nullptr;
 }
 
+// Builds the prefab placed at a world pose: its behaviours see that pose
+// already in Awake.
+inline GameObject* Instantiate(const std::string& prefab, Vector3 position, Quaternion rotation,
+                               Transform* parent = nullptr) {
+    GameObject* root = nullptr;
+    Engine::Current().Build([&] {
+        root = Instantiate(prefab, parent);
+        if (root) root->transform().SetPositionAndRotation(position, rotation);
+    });
+    return root;
+}
+
+template <class T>
+T* Instantiate(const std::string& prefab, Vector3 position, Quaternion rotation,
+               Transform* parent = nullptr) {
+    GameObject* root = Instantiate(prefab, position, rotation, parent);
+    if (!root) return nullptr;
+    if (T* t = root->GetComponent<T>()) return t;
+    Debug::LogError("The root of prefab " + prefab + " has no component of the requested type");
+    Destroy(root);
+    return nullptr;
+}
+
 }  // namespace engine

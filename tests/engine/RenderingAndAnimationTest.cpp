@@ -2,6 +2,7 @@
 
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Rig.h"
 #include "platform/engine/Rigidbody.h"
@@ -93,6 +94,31 @@ TEST_F(RenderingAndAnimationTest, SolverIterationsAreKeptAndAtLeastOne) {
     EXPECT_EQ(rb->solverIterations(), 3);
     rb->SetSolverIterations(0);
     EXPECT_EQ(rb->solverIterations(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct PoseProbe : engine::MonoBehaviour {
+    engine::Vector3 seenInAwake{};
+    void Awake() override { seenInAwake = transform().position(); }
+};
+
+class PlacedInstantiateTest : public testing_support::EngineTest {};
+
+TEST_F(PlacedInstantiateTest, APlacedPrefabSeesItsPoseInAwake) {
+    engine->RegisterPrefab("Probe", [](engine::Transform* parent) {
+        auto* g = engine::GameObject::Create("Probe", parent);
+        g->AddComponent<PoseProbe>();
+        return g;
+    });
+    const auto q = engine::Quaternion::Euler(0, 90, 0);
+    auto* probe = engine::Instantiate<PoseProbe>("Probe", {1, 2, 3}, q);
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->seenInAwake, (engine::Vector3{1, 2, 3}));
+    EXPECT_NEAR(engine::Quaternion::Angle(probe->transform().rotation(), q), 0, 1e-3f);
+    EXPECT_EQ(engine::Instantiate<PoseProbe>("Missing", {}, q), nullptr);
 }
 
 }  // namespace
