@@ -24,12 +24,12 @@ std::shared_ptr<JumpTween> JumpTween::Jump(Transform& target, Vector3 end, float
 
 Vector3 JumpTween::PointAt(Vector3 start, Vector3 end, float jumpPower, int numJumps, float t) {
     if (numJumps < 1) numJumps = 1;
+    if (t >= 1.0f) return end;
     Vector3 p = start + (end - start) * t;
     // Each arc is a parabola over its share of the progress, 0 at both ends.
     const float scaled = t * static_cast<float>(numJumps);
     const float f = scaled - std::floor(scaled);
-    const bool atJoint = t >= 1.0f || f == 0.0f;
-    if (!atJoint) p.y += jumpPower * 4.0f * f * (1.0f - f);
+    if (f > 0.0f) p.y += jumpPower * 4.0f * f * (1.0f - f);
     return p;
 }
 
