@@ -10,6 +10,7 @@
 #include "game/enemies/BaseEnemyAttack.h"
 #include "game/enemies/ChaseState.h"
 #include "game/enemies/EnemyContactDamager.h"
+#include "game/enemies/EnemyHealthBar.h"
 #include "game/enemies/EnemyMovementController.h"
 #include "game/enemies/EnemyMovementSystem.h"
 #include "game/enemies/EnemyPoolable.h"
@@ -24,6 +25,7 @@
 #include "kit/pooling/PoolingManager.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Jobs.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Rigidbody.h"
 #include "tests/support/EngineFixture.h"
 
@@ -121,6 +123,9 @@ class EnemyTest : public testing_support::EngineTest {
         root->AddComponent<game::EnemyUnit>();
         auto* movement = root->AddComponent<game::EnemyMovementController>();
         movement->meshHolder = &engine::GameObject::Create("Mesh", &root->transform())->transform();
+        auto* bar = engine::GameObject::Create("HealthBar", &root->transform());
+        bar->AddComponent<engine::MeshRenderer>();
+        bar->AddComponent<game::EnemyHealthBar>()->ratio.smoothing = 5;
         if (o.contact) root->AddComponent<game::EnemyContactDamager>()->contactDistance = o.contactDistance;
         auto* machine = root->AddComponent<game::EnemyStateMachine>();
         auto* states = engine::GameObject::Create("States", &root->transform());

@@ -163,3 +163,62 @@ TEST_F(EnemyUnitTest, APlacedEnemyIsSetUpAtStartAndDestroyedOnDeath) {
 }
 
 }  // namespace
+
+namespace {
+
+class EnemyHealthBarTest : public EnemyTest {
+  protected:
+    EnemyHealthBarTest() {
+        MakePlayer({0, 0, 0});
+        MakeSystem();
+        recipe = MakePool();
+        Settle();
+    }
+    static float Alpha(game::EnemyHealthBar* bar) {
+        MaterialPropertyBlock b;
+        bar->healthBar->GetPropertyBlock(b);
+        return b.GetFloat("_Alpha");
+    }
+    static float Ratio(game::EnemyHealthBar* bar) {
+        MaterialPropertyBlock b;
+        bar->healthBar->GetPropertyBlock(b);
+        return b.GetFloat("_Ratio");
+    }
+    std::shared_ptr<ovrel::PoolRecipe> recipe;
+};
+
+TEST_F(EnemyHealthBarTest, TheBarFadesInAtTheFirstSurvivedHitAndItsFillBlendsTowardTheRatio) {
+    auto* e = Spawn(*recipe, {0, 0, 10}, 20);
+    auto* bar = e->gameObject()->GetComponentInChildren<game::EnemyHealthBar>();
+    e->unit->TakeDamage(2);  // in the spawn window: no damage event
+    Steps(40);
+    EXPECT_FALSE(bar->visible);
+    EXPECT_FLOAT_EQ(Alpha(bar), 0);
+    EXPECT_FLOAT_EQ(Ratio(bar), 1);
+
+    e->unit->TakeDamage(9);  // 9 of 18 left: ratio 0.45
+    Steps(5);
+    EXPECT_TRUE(bar->visible);
+    const float early = Ratio(bar);
+    EXPECT_LT(early, 1);
+    EXPECT_GT(early, 0.45f);  // blending, not jumping
+    Steps(40);
+    EXPECT_FLOAT_EQ(Alpha(bar), 1);
+    EXPECT_NEAR(Ratio(bar), 0.45f, 0.02f);
+}
+
+TEST_F(EnemyHealthBarTest, ARespawnHidesTheBarAndRefillsIt) {
+    auto* e = Spawn(*recipe, {0, 0, 10}, 20);
+    auto* bar = e->gameObject()->GetComponentInChildren<game::EnemyHealthBar>();
+    Steps(40);
+    e->unit->TakeDamage(10);
+    Steps(40);
+    ASSERT_TRUE(bar->visible);
+    e->Dispose();
+    e->HandlePoolLeave();
+    EXPECT_FALSE(bar->visible);
+    EXPECT_FLOAT_EQ(Alpha(bar), 0);
+    EXPECT_FLOAT_EQ(bar->ratio.currentValue, 1);
+}
+
+}  // namespace
