@@ -51,11 +51,12 @@ void EnemyHealthBar::OnDamageTaken() {
     if (!visible) {
         if (fade_) fade_->Kill();
         SetHealthBarAlpha(0);
-        fade_ = tw::Tweens::To([this] { return mpb.GetFloat(alphaID()); }, [this](float a) { SetHealthBarAlpha(a); },
-                               1.0f, kFadeSeconds);
+        fade_ = tw::Tweens::To([this] { return mpb.GetFloat(alphaID()); },
+                               [this](float a) { SetHealthBarAlpha(a); }, 1.0f, kFadeSeconds);
         fade_->SetTarget(this);
     }
-    if (const EnemyUnit* u = unit.get(); u && u->maxHealth != 0) ratio.targetValue = u->currentHealth / u->maxHealth;
+    if (const EnemyUnit* u = unit.get(); u && u->maxHealth != 0)
+        ratio.targetValue = u->currentHealth / u->maxHealth;
 }
 
 void EnemyHealthBar::OnPoolLeave(ovrel::StandardPoolable&) {

@@ -1,0 +1,41 @@
+#pragma once
+// Close combat, used on the dungeon's crystal: the crystal switches the
+// attack state while the player stands in its trigger and sets `target`; the
+// attack animation's hit frames call Attack, which reports each blow with the
+// damage stat. The animator's "AttackSpeed" makes one 2.2 s attack clip play
+// once per fire-rate interval.
+#include <memory>
+
+#include "game/player/PlayerAttackController.h"
+#include "game/player/Stat.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+
+namespace game {
+
+class PlayerMeleeController : public PlayerAttackController {
+  public:
+    static constexpr float DEFAULT_ATTACK_DURATION = 2.2f;
+    static constexpr float kCrossFade = 0.25f;
+
+    static int idleID();
+    static int attackID();
+    static int movementID();
+    static int attackMovementID();
+    static int attackSpeedID();
+
+    engine::Event<Stat&> AttackedEvent;
+    engine::Ref<engine::GameObject> weapon;  // authored
+    engine::Ref<engine::Animator> animator;
+    std::shared_ptr<Stat> damageStat, fireRateStat;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void SetAttackState(bool state);
+    void Attack();
+    void UpdateAttackCooldown(const Stat::UpdatedEventArgs& args);
+};
+
+}  // namespace game
