@@ -1,5 +1,6 @@
 #include "game/player/PlayerAccessor.h"
 
+#include "game/player/PlayerAttackController.h"
 #include "game/player/PlayerInventory.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerOrientationController.h"
@@ -14,6 +15,7 @@ void PlayerAccessor::Awake() {
     unit = GetComponent<PlayerUnit>();
     movement = GetComponent<PlayerMovementController>();
     orientation = GetComponent<PlayerOrientationController>();
+    attack = GetComponent<PlayerAttackController>();
     inventory = GetComponent<PlayerInventory>();
 }
 

@@ -2,8 +2,8 @@
 // The one way in to the player's components, for all other code.
 //
 // At creation it finds the unit, movement, orientation and inventory on its
-// own object. The attack slot stays empty until the player has an attack
-// controller; readers treat an empty slot as "no attack target".
+// own object, and its attack controller (ranged or melee) when it has one;
+// readers treat an empty attack slot as "no attack target".
 #include "kit/core/MonoSingleton.h"
 #include "platform/engine/Object.h"
 

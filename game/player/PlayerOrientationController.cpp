@@ -1,6 +1,7 @@
 #include "game/player/PlayerOrientationController.h"
 
 #include "game/player/PlayerAccessor.h"
+#include "game/player/PlayerAttackController.h"
 #include "game/player/PlayerMovementController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -16,10 +17,17 @@ void PlayerOrientationController::Start() {
 }
 
 void PlayerOrientationController::LateUpdate() {
-    // The player has no attack controller yet, so there is never an attack
-    // target to face; the travel direction decides.
-    if (const PlayerMovementController* movement = movementController.get()) {
-        if (movement->speed > 0.1f * engine::Time::deltaTime()) forward.targetValue = movement->direction;
+    // Face the attack target when there is one, else the travel direction.
+    const PlayerMovementController* movement = movementController.get();
+    const PlayerAccessor* accessor = PlayerAccessor::instance.get();
+    const PlayerAttackController* attack = accessor ? accessor->attack.get() : nullptr;
+    const engine::Transform* target = attack ? attack->target.get() : nullptr;
+    if (target && movement) {
+        engine::Vector3 d = target->position() - movement->position;
+        d.y = 0;
+        forward.targetValue = d.normalized();
+    } else if (movement && movement->speed > 0.1f * engine::Time::deltaTime()) {
+        forward.targetValue = movement->direction;
     }
     forward.Blend(1);
 }

@@ -2,6 +2,7 @@
 // A small combat scene for the enemy tests: the player with its unit,
 // movement and stats, the enemy movement system, a pooling manager with an
 // enemy recipe, walls, and enemies built like the game's templates.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +63,9 @@ class EnemyTest : public testing_support::EngineTest {
     ~EnemyTest() override { engine::Jobs::SetSynchronous(false); }
 
     // The player at `at` with 100 health and 1 s of invincibility after a hit.
-    game::PlayerUnit* MakePlayer(engine::Vector3 at = {}, float invincibility = 1) {
+    // `extra` adds components (attacks) before the accessor looks them up.
+    game::PlayerUnit* MakePlayer(engine::Vector3 at = {}, float invincibility = 1,
+                                 const std::function<void(engine::GameObject*)>& extra = {}) {
         engine->Build([&] {
             auto* statsObject = engine::GameObject::Create("Stats");
             auto* stats = statsObject->AddComponent<game::PlayerStatManager>();
@@ -86,6 +89,7 @@ class EnemyTest : public testing_support::EngineTest {
             player->AddComponent<game::PlayerMovementController>();
             auto* orientation = player->AddComponent<game::PlayerOrientationController>();
             orientation->mesh = &engine::GameObject::Create("PlayerMesh", &player->transform())->transform();
+            if (extra) extra(player);
             player->AddComponent<game::PlayerAccessor>();
         });
         return unit;

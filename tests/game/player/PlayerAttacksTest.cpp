@@ -35,16 +35,15 @@ class PlayerRangedTest : public EnemyTest {
         bulletRecipe->startingPoolSize = 4;
         enemies = MakePool({.attackState = false}, 6);
         ovrel::PoolingManager::instance->CreatePool(bulletRecipe, nullptr);
-        MakePlayer({0, 0, 0});
-        engine->Build([&] {
-            gun = player->AddComponent<game::PlayerRangedController>();
+        MakePlayer({0, 0, 0}, 1, [this](GameObject* p) {
+            gun = p->AddComponent<game::PlayerRangedController>();
             gun->playerBullet = bulletRecipe;
-            gun->bulletSpawnPoint = &GameObject::Create("Muzzle", &player->transform())->transform();
+            gun->bulletSpawnPoint = &GameObject::Create("Muzzle", &p->transform())->transform();
             gun->bulletSpawnPoint->SetLocalPosition({0, 1, 0});
-            gun->rangeIndicator = &GameObject::Create("Range", &player->transform())->transform();
-            auto* aimObject = GameObject::Create("Spine", &player->transform());
+            gun->rangeIndicator = &GameObject::Create("Range", &p->transform())->transform();
+            auto* aimObject = GameObject::Create("Spine", &p->transform());
             aimObject->AddComponent<MultiAimConstraint>()->SetWeight(0);
-            aim = player->AddComponent<game::PlayerWeaponIKController>();
+            aim = p->AddComponent<game::PlayerWeaponIKController>();
             aim->spineConstraintWeight.smoothing = 20;
         });
         gun->ProjectileSpawnedEvent.Add([this](game::PlayerBullet& b) { fired.push_back(&b); });
@@ -103,6 +102,18 @@ TEST_F(PlayerRangedWithSystemTest, AnEnemyJustBeyondTheRangeIsFacedButNotShot) {
     Steps(60);
     EXPECT_EQ(gun->target.get(), &e->transform());
     EXPECT_TRUE(fired.empty());
+}
+
+TEST_F(PlayerRangedWithSystemTest, TheAccessorHoldsTheGunAndTheCharacterFacesItsTarget) {
+    auto* accessor = game::PlayerAccessor::instance.get();
+    ASSERT_NE(accessor, nullptr);
+    EXPECT_EQ(accessor->attack.get(), gun);
+    accessor->orientation->forward.smoothing = 1000;
+    Standing({-5, 0, 0});
+    Steps(30);
+    const Vector3 f = accessor->orientation->GetForwardDir();
+    EXPECT_NEAR(f.x, -1, 1e-2f);
+    EXPECT_NEAR(f.z, 0, 1e-2f);
 }
 
 TEST_F(PlayerRangedWithSystemTest, TheFireRateSetsTheCooldownAndARaiseAppliesAtOnce) {
