@@ -211,9 +211,13 @@ bool ColliderSnapshot::Cast(Vector3 o, float r, Vector3 d, float maxDistance, Qu
     if (!RayThroughBounds(o, d, grid, t0, t1)) return found;
     t1 = std::min(t1, maxDistance);
     const Vector3 rr{r, r, r};
-    for (float s0 = t0; s0 <= t1; s0 += cell_) {
+    // Steps counted in whole cells, so that a far origin (where adding a
+    // cell to the distance changes nothing) still moves on.
+    for (long k = 0;; ++k) {
+        const float s0 = t0 + static_cast<float>(k) * cell_;
+        if (s0 > t1) break;
         if (found && best < s0) break;  // nothing further along can be nearer
-        const float s1 = std::min(s0 + cell_, t1);
+        const float s1 = std::min(t0 + static_cast<float>(k + 1) * cell_, t1);
         const Vector3 p0 = o + d * s0, p1 = o + d * s1;
         const Bounds seg{Min(p0, p1) - rr, Max(p0, p1) + rr};
         ForEachInRange(RangeOf(seg), [&](int i) {
@@ -250,8 +254,10 @@ int ColliderSnapshot::CastAll(Vector3 o, float r, Vector3 d, float maxDistance, 
     if (RayThroughBounds(o, d, grid, t0, t1)) {
         t1 = std::min(t1, maxDistance);
         const Vector3 rr{r, r, r};
-        for (float s0 = t0; s0 <= t1; s0 += cell_) {
-            const float s1 = std::min(s0 + cell_, t1);
+        for (long k = 0;; ++k) {
+            const float s0 = t0 + static_cast<float>(k) * cell_;
+            if (s0 > t1) break;
+            const float s1 = std::min(t0 + static_cast<float>(k + 1) * cell_, t1);
             const Vector3 p0 = o + d * s0, p1 = o + d * s1;
             const Bounds seg{Min(p0, p1) - rr, Max(p0, p1) + rr};
             ForEachInRange(RangeOf(seg), [&](int i) {

@@ -226,8 +226,9 @@ JobHandle Jobs::ScheduleRanges(int length, int minPerBatch, RangeBody body, JobH
     s->access = std::move(access);
 
     if (s->inline_) {
-        // Everything earlier completes first, then the body runs right here.
-        dependsOn.Complete();
+        // Everything earlier completes first, then the body runs right here; a
+        // dependency's exception stays with its own handle, as with workers.
+        if (dependsOn.state_) Wait(*dependsOn.state_);
         Launch(s);
         return JobHandle(s);
     }

@@ -82,6 +82,15 @@ TEST_P(JobsTest, CompleteRethrowsWhatTheJobThrew) {
     EXPECT_TRUE(h.IsCompleted());
 }
 
+TEST_P(JobsTest, AFailedDependencyKeepsItsExceptionToItself) {
+    bool ran = false;
+    auto failing = Jobs::Schedule([] { throw std::runtime_error("first failed"); });
+    auto next = Jobs::Schedule([&] { ran = true; }, failing);
+    EXPECT_NO_THROW(next.Complete());
+    EXPECT_TRUE(ran);
+    EXPECT_THROW(failing.Complete(), std::runtime_error);
+}
+
 TEST_P(JobsTest, AccessWhileAWriterIsNotCompletedIsCaught) {
     NativeArray<int> out(100, Allocator::Persistent);
     auto h = Jobs::ScheduleParallelFor(

@@ -91,6 +91,14 @@ TEST_F(PhysicsQueryTest, ACastThatStartsInsideAColliderDoesNotReportIt) {
     EXPECT_NEAR(hit.distance, 4, kTol);
 }
 
+TEST_F(PhysicsQueryTest, AFarAwayOriginStillWalksTheGrid) {
+    for (int i = 0; i < 50; ++i) Sphere({static_cast<float>(i) * 0.1f, 0, 0}, 0.01f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({1e7f, 0, 0}, 0.02f, Vector3::left(), hit));
+    EXPECT_NEAR(hit.point.x, 4.91f, 0.5f);
+    EXPECT_FALSE(Physics::Raycast({1e7f, 5, 0}, Vector3::left(), hit));
+}
+
 TEST_F(PhysicsQueryTest, MaxDistanceAndLayerMaskLimitHits) {
     Sphere({0, 0, 10}, 1, 3);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::forward(), 8.9f));
@@ -285,6 +293,48 @@ TEST_P(BatchedCastTest, ABatchGivesExactlyTheHitsOfTheSameCastsOneByOne) {
     EXPECT_GT(hits, 300);
     commands.Dispose();
     results.Dispose();
+}
+
+// Commands made by one job, cast by the batch, read by a third job, all
+// scheduled at once and completed once: the chain a movement system runs.
+TEST_P(BatchedCastTest, AChainOfGeneratorBatchAndReaderJobsGivesTheSingleCastAnswers) {
+    for (int i = 0; i < 20; ++i) Box({static_cast<float>(i) * 3, 0, 5}, {1, 2, 1});
+    const int n = 1000;
+    NativeArray<Vector3> origins(n, Allocator::Persistent);
+    for (int i = 0; i < n; ++i)
+        origins[i] = {static_cast<float>(i % 60), 0.5f, static_cast<float>(i / 60) * -0.5f};
+    NativeArray<SpherecastCommand> commands(n, Allocator::TempJob, NativeArrayOptions::UninitializedMemory);
+    NativeArray<RaycastHit> hits(n, Allocator::TempJob, NativeArrayOptions::UninitializedMemory);
+    NativeArray<int> hitIds(n, Allocator::TempJob);
+    auto generate = Jobs::ScheduleParallelFor(
+        n, 64,
+        [=](int i) {
+            SpherecastCommand c;
+            c.origin = origins[i];
+            c.direction = Vector3::forward();
+            c.radius = 0.25f;
+            c.distance = 20;
+            commands[i] = c;
+        },
+        {}, JobAccess{{origins.storage()}, {commands.storage()}});
+    auto cast = SpherecastCommand::ScheduleBatch(commands, hits, 32, 1, generate);
+    auto read = Jobs::ScheduleParallelFor(
+        n, 64, [=](int i) { hitIds[i] = hits[i].colliderInstanceID; }, cast,
+        JobAccess{{hits.storage()}, {hitIds.storage()}});
+    EXPECT_THROW(hitIds[0], NativeBufferError);  // not completed yet
+    read.Complete();
+    int hitCount = 0;
+    for (int i = 0; i < n; ++i) {
+        RaycastHit single;
+        const bool hit = Physics::SphereCast(origins[i], 0.25f, Vector3::forward(), single, 20);
+        ASSERT_EQ(hitIds[i], hit ? single.colliderInstanceID : 0) << i;
+        hitCount += hit;
+    }
+    EXPECT_GT(hitCount, 100);
+    commands.Dispose();
+    hits.Dispose();
+    hitIds.Dispose();
+    origins.Dispose();
 }
 
 TEST_P(BatchedCastTest, SeveralHitsPerCommandComeNearestFirstAndTheRestAreEmpty) {
