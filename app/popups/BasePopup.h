@@ -56,14 +56,14 @@ class BasePopup : public MonoSingleton<T>, public IBasePopup {
         if (CanvasVisibilityController* v = visibility.get()) v->Show();
         PopupUtilities::BringToFront(this->transform());
         isShown = true;
-        engine::Trace::Write("popup shown: " + this->gameObject()->name(), this);
+        engine::Trace::Write("popup shown: " + this->gameObject()->name());
         PopupShownEvent.Raise();
     }
 
     void Hide() override {
         isShown = false;
         if (CanvasVisibilityController* v = visibility.get()) v->Hide();
-        engine::Trace::Write("popup hidden: " + this->gameObject()->name(), this);
+        engine::Trace::Write("popup hidden: " + this->gameObject()->name());
         PopupHiddenEvent.Raise();
     }
 

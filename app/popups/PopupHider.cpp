@@ -1,26 +1,17 @@
 #include "app/popups/PopupHider.h"
 
+#include "app/popups/PopupUtilities.h"
+
 #include "platform/engine/Log.h"
 
 namespace ovrel {
-
-namespace {
-engine::Component* PopupComponentInParents(const engine::GameObject* g) {
-    for (; g; g = g->parentObject()) {
-        for (const auto& c : g->components()) {
-            if (c->alive() && dynamic_cast<IBasePopup*>(c.get())) return c.get();
-        }
-    }
-    return nullptr;
-}
-}  // namespace
 
 IBasePopup* PopupHider::popup() const {
     return dynamic_cast<IBasePopup*>(popup_.get());
 }
 
 void PopupHider::Awake() {
-    popup_ = PopupComponentInParents(gameObject());
+    popup_ = PopupUtilities::PopupInParents(gameObject());
     button_ = GetComponent<engine::Button>();
     if (!popup_ || !button_) {
         engine::Debug::LogError("PopupHider on " + gameObject()->name() +

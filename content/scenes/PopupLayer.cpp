@@ -1,8 +1,16 @@
+#include "app/popups/PopupAnimator.h"
+#include "app/popups/PopupHider.h"
 #include "app/popups/PopupManager.h"
 #include "app/popups/PopupRenderOptimizer.h"
 #include "app/popups/ToastMessagePopup.h"
+#include "app/settings/SettingsController.h"
+#include "app/settings/SettingsPopup.h"
 #include "content/scenes/Scenes.h"
+#include "game/ui/PausePopup.h"
+#include "game/ui/SettingsPopupOpener.h"
 #include "kit/scenes/CanvasVisibilityController.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Toggle.h"
 #include "platform/engine/UI.h"
 
 namespace content {
@@ -13,7 +21,9 @@ using engine::Vector2;
 
 namespace {
 
-// A UI element placed by its anchors (in the parent) and its size in
+constexpr Vector2 kCenter{0.5f, 0.5f};
+
+// A UI element placed by its anchor (in the parent) and its size in
 // reference units; it shows an image that catches taps when `catches`.
 GameObject* Element(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
                     bool catches) {
@@ -26,18 +36,25 @@ GameObject* Element(const char* name, GameObject* parent, Vector2 anchor, Vector
     return g;
 }
 
-engine::Text* Label(const char* name, GameObject* parent, const char* text) {
+engine::Text* Label(const char* name, GameObject* parent, Vector2 position, const char* text) {
     GameObject* g = GameObject::Create(name, &parent->transform());
-    g->AddComponent<RectTransform>()->Stretch();
+    auto* rt = g->AddComponent<RectTransform>();
+    rt->anchoredPosition = position;
+    rt->sizeDelta = {760, 80};
     auto* label = g->AddComponent<engine::Text>();
     label->raycastTarget = false;
     label->text = text;
     return label;
 }
 
+engine::Button* Button(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    return Element(name, parent, anchor, position, size, true)->AddComponent<engine::Button>();
+}
+
 // A popup of type P covering the screen, hidden at start: its own canvas
-// (switched off while faded out), a group faded by the visibility controller,
-// and a panel for the content.
+// (switched off while faded out), a group faded by the visibility controller
+// on unscaled time (so it fades while the game is paused), and a panel for
+// the content that plays the scale animation.
 template <class P>
 P* Popup(const char* name, GameObject* parent, Vector2 panelAnchor, Vector2 panelPosition, Vector2 panelSize,
          bool panelCatches, GameObject** panel) {
@@ -45,10 +62,14 @@ P* Popup(const char* name, GameObject* parent, Vector2 panelAnchor, Vector2 pane
     g->AddComponent<RectTransform>()->Stretch();
     g->AddComponent<engine::Canvas>()->sortingOrder = 30;
     g->AddComponent<engine::CanvasGroup>();
-    g->AddComponent<ovrel::CanvasVisibilityController>()->startHidden = true;
+    auto* visibility = g->AddComponent<ovrel::CanvasVisibilityController>();
+    visibility->startHidden = true;
+    visibility->alpha.useUnscaledTime = true;
+    visibility->alpha.smoothing = 15;
     P* popup = g->AddComponent<P>();
     g->AddComponent<ovrel::PopupRenderOptimizer>();
     *panel = Element("Panel", g, panelAnchor, panelPosition, panelSize, panelCatches);
+    (*panel)->AddComponent<ovrel::PopupAnimator>();
     return popup;
 }
 
@@ -57,16 +78,98 @@ void BuildToast(GameObject* canvas) {
     // A strip near the top that lets taps through to the game.
     auto* toast = Popup<ovrel::ToastMessagePopup>("ToastMessagePopup", canvas, {0.5f, 1}, {0, -240},
                                                   {900, 160}, false, &panel);
-    toast->messageLabel = Label("Message", panel, "");
+    GameObject* label = GameObject::Create("Message", &panel->transform());
+    label->AddComponent<RectTransform>()->Stretch();
+    auto* text = label->AddComponent<engine::Text>();
+    text->raycastTarget = false;
+    toast->messageLabel = text;
+}
+
+// An on/off button of the settings controller: its image is the background,
+// the check mark slides along it.
+engine::Button* SwitchButton(const char* name, GameObject* panel, Vector2 position, engine::Image** bg,
+                             engine::Image** check) {
+    engine::Button* button = Button(name, panel, kCenter, position, {300, 120});
+    *bg = button->GetComponent<engine::Image>();
+    GameObject* mark = Element("Check", button->gameObject(), {0, 0.5f}, {0, 0}, {120, 120}, false);
+    mark->GetComponent<RectTransform>()->pivot = {0, 0.5f};
+    *check = mark->GetComponent<engine::Image>();
+    return button;
+}
+
+// The pause popup: the player's stats, the sound and vibration buttons of the
+// settings controller, and a resume button that closes it.
+void BuildPausePopup(GameObject* canvas) {
+    GameObject* panel = nullptr;
+    auto* pause = Popup<game::PausePopup>("PausePopup", canvas, kCenter, {0, 0}, {900, 1300}, true, &panel);
+    Label("Title", panel, {0, 540}, "PAUSED");
+    pause->hpText = Label("HpText", panel, {0, 400}, "");
+    pause->damageText = Label("DamageText", panel, {0, 300}, "");
+    pause->fireRateText = Label("FireRateText", panel, {0, 200}, "");
+    pause->speedText = Label("SpeedText", panel, {0, 100}, "");
+
+    auto* settings = panel->AddComponent<ovrel::SettingsController>();
+    engine::Image *bg = nullptr, *check = nullptr;
+    settings->soundButton = SwitchButton("SoundButton", panel, {-200, -200}, &bg, &check);
+    settings->soundBg = bg;
+    settings->soundCheck = check;
+    settings->hapticButton = SwitchButton("HapticButton", panel, {200, -200}, &bg, &check);
+    settings->hapticBg = bg;
+    settings->hapticCheck = check;
+    settings->onBg = "switch_bg_on";
+    settings->offBg = "switch_bg_off";
+    settings->onCheck = "switch_knob_on";
+    settings->offCheck = "switch_knob_off";
+    Label("SoundLabel", panel, {-200, -100}, "SOUND");
+    Label("HapticLabel", panel, {200, -100}, "VIBRATION");
+
+    Button("ResumeButton", panel, kCenter, {0, -480}, {400, 140})
+        ->gameObject()
+        ->AddComponent<ovrel::PopupHider>();
+}
+
+// The settings popup: sound and vibration toggles on the switches, and a
+// close button.
+void BuildSettingsPopup(GameObject* canvas) {
+    GameObject* panel = nullptr;
+    auto* popup =
+        Popup<ovrel::SettingsPopup>("SettingsPopup", canvas, kCenter, {0, 0}, {800, 700}, true, &panel);
+    Label("Title", panel, {0, 250}, "SETTINGS");
+    auto toggle = [&](const char* name, Vector2 position) {
+        engine::Toggle* t =
+            Element(name, panel, kCenter, position, {140, 140}, true)->AddComponent<engine::Toggle>();
+        GameObject* mark = Element("Checkmark", t->gameObject(), kCenter, {0, 0}, {100, 100}, false);
+        t->graphic = mark->GetComponent<engine::Image>();
+        return t;
+    };
+    popup->soundToggle = toggle("SoundToggle", {-180, 40});
+    popup->hapticToggle = toggle("HapticToggle", {180, 40});
+    Button("CloseButton", panel, kCenter, {0, -240}, {300, 120})
+        ->gameObject()
+        ->AddComponent<ovrel::PopupHider>();
+}
+
+// The heads-up button, top right, that opens the pause popup.
+void BuildHud() {
+    GameObject* hud = GameObject::Create("HudCanvas");
+    hud->AddComponent<engine::Canvas>()->sortingOrder = 20;
+    hud->AddComponent<RectTransform>()->Stretch();
+    auto* scaler = hud->AddComponent<engine::CanvasScaler>();
+    scaler->referenceResolution = {1080, 1920};
+    Button("SettingsButton", hud, {1, 1}, {-120, -120}, {160, 160})
+        ->gameObject()
+        ->AddComponent<game::SettingsPopupOpener>();
 }
 
 }  // namespace
 
 void BuildPopupLayer() {
     GameObject::Create("PopupManager")->AddComponent<ovrel::PopupManager>();
+    BuildHud();
 
-    // Popups draw above the game canvas and the joystick; the layout is
-    // authored for a 1080 x 1920 portrait screen and follows the width.
+    // Popups draw above the game canvas, the joystick and the heads-up
+    // buttons; the layout is authored for a 1080 x 1920 portrait screen and
+    // follows the width.
     GameObject* canvas = GameObject::Create("PopupCanvas");
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 30;
     canvas->AddComponent<RectTransform>()->Stretch();
@@ -74,6 +177,8 @@ void BuildPopupLayer() {
     scaler->referenceResolution = {1080, 1920};
     scaler->matchWidthOrHeight = 0;
 
+    BuildPausePopup(canvas);
+    BuildSettingsPopup(canvas);
     BuildToast(canvas);
 }
 

@@ -47,7 +47,11 @@ P* BuildPopup(const char* name, engine::GameObject* parent, bool startHidden = t
         g->AddComponent<engine::RectTransform>()->Stretch();
         g->AddComponent<engine::Canvas>();
         g->AddComponent<engine::CanvasGroup>();
-        g->AddComponent<ovrel::CanvasVisibilityController>()->startHidden = startHidden;
+        // Fading on unscaled time, as the game authors its popups, so that a
+        // popup shown while the game is paused still fades in.
+        auto* visibility = g->AddComponent<ovrel::CanvasVisibilityController>();
+        visibility->startHidden = startHidden;
+        visibility->alpha.useUnscaledTime = true;
         popup = g->AddComponent<P>();
         g->AddComponent<ovrel::PopupRenderOptimizer>();
         engine::GameObject* panel = engine::GameObject::Create("Panel", &g->transform());

@@ -1,0 +1,70 @@
+#include "app/settings/SettingsController.h"
+
+#include "app/audio/GlobalAudioManager.h"
+#include "app/audio/HapticManager.h"
+#include "kit/saves/SaveUtility.h"
+#include "platform/tween/Tweens.h"
+
+namespace ovrel {
+
+using engine::tween::Ease;
+using engine::tween::Tweens;
+
+void SettingsController::Awake() {
+    if (engine::Button* b = soundButton.get()) b->onClick.Add(this, &SettingsController::SoundOnTap);
+    if (engine::Button* b = hapticButton.get()) b->onClick.Add(this, &SettingsController::HapticOnTap);
+}
+
+void SettingsController::OnDestroy() {
+    if (engine::Button* b = soundButton.get()) b->onClick.Remove(this, &SettingsController::SoundOnTap);
+    if (engine::Button* b = hapticButton.get()) b->onClick.Remove(this, &SettingsController::HapticOnTap);
+}
+
+void SettingsController::Start() {
+    data = SaveUtility::LoadFromDisk<SettingsData>(SAVE_NAME).value_or(SettingsData{});
+    ApplyHaptic();
+    ApplySound();
+}
+
+void SettingsController::ApplyHaptic() {
+    SetButtonSprite(data.isHapticActive, hapticBg.get(), hapticCheck.get());
+    HapticManager::SetHapticState(data.isHapticActive);
+}
+
+void SettingsController::ApplySound() {
+    SetButtonSprite(data.isSoundActive, soundBg.get(), soundCheck.get());
+    if (GlobalAudioManager* audio = GlobalAudioManager::instance.get()) {
+        audio->SetMute(!data.isSoundActive);
+    } else {
+        engine::Debug::LogWarning("SettingsController | No audio manager to set the sound on", this);
+    }
+}
+
+void SettingsController::HapticOnTap() {
+    data.isHapticActive = !data.isHapticActive;
+    ApplyHaptic();
+    SaveUtility::SaveToDisk(SAVE_NAME, data);
+}
+
+void SettingsController::SoundOnTap() {
+    data.isSoundActive = !data.isSoundActive;
+    ApplySound();
+    SaveUtility::SaveToDisk(SAVE_NAME, data);
+}
+
+void SettingsController::SetButtonSprite(bool state, engine::Image* bg, engine::Image* check) {
+    if (bg) bg->sprite = state ? onBg : offBg;
+    if (!check) return;
+    check->sprite = state ? onCheck : offCheck;
+    auto* rect = check->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    // A new slide replaces one still running, so quick taps end where the last says.
+    Tweens::Kill(rect);
+    Tweens::To([rect] { return rect->anchoredPosition.x; }, [rect](float x) { rect->anchoredPosition.x = x; },
+               state ? kCheckOnX : 0.0f, kCheckSlideSeconds)
+        ->SetEase(Ease::Linear)
+        .SetUpdate(true)
+        .SetTarget(rect);
+}
+
+}  // namespace ovrel
