@@ -27,6 +27,7 @@ void BuildSceneLoader() {
     canvasObject->AddComponent<engine::CanvasGroup>();
     auto* visibility = canvasObject->AddComponent<ovrel::CanvasVisibilityController>();
     visibility->startHidden = true;
+    visibility->alpha.useUnscaledTime = true;  // the loading screen also fades while the game is paused
 
     GameObject* background = GameObject::Create("Background", &canvasObject->transform());
     background->AddComponent<engine::RectTransform>()->Stretch();

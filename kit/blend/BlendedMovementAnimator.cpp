@@ -32,7 +32,9 @@ void BlendedMovementAnimator::LateUpdate() {
     }
     engine::Vector3 d = lastPos - p;
     if (discardVerticalMovement) d.y = 0;
-    const float speed = d.magnitude() / std::max(engine::Time::deltaTime(), 0.001f) / maxSpeed;
+    // maxSpeed is never below 0.1, even when code sets it lower.
+    const float speed =
+        d.magnitude() / std::max(engine::Time::deltaTime(), 0.001f) / std::max(maxSpeed, 0.1f);
     motion.targetValue = engine::Mathf::Clamp01(speed);
     motion.Blend(1);
     if (engine::Animator* a = animator.get()) a->SetFloat(motionKey, motion.currentValue);

@@ -37,7 +37,9 @@ void SceneLoader::LoadScene(int index, bool skipLoadingScreen) {
 }
 
 void SceneLoader::LoadSceneInternal(int index) {
-    if (activeLoadOperation) {
+    // A load routine that was stopped before its end (its object switched off)
+    // no longer counts, so the loader is never stuck.
+    if (activeLoadOperation && activeLoadOperation.running()) {
         engine::Debug::LogWarning("There is an active load operation. Ignoring.");
         return;
     }

@@ -118,9 +118,9 @@ float Random::value() {
 int Random::Range(int min, int max) {
     if (max <= min) return min;
     if (Forced()) {
-        const int span = max - min;
-        const int v = min + static_cast<int>(std::floor(*Forced() * static_cast<float>(span)));
-        return v >= max ? max - 1 : v;
+        const long long span = static_cast<long long>(max) - min;
+        const long long v = min + static_cast<long long>(std::floor(*Forced() * static_cast<double>(span)));
+        return static_cast<int>(v >= max ? max - 1 : (v < min ? min : v));
     }
     std::uniform_int_distribution<int> d(min, max - 1);
     return d(E().random());

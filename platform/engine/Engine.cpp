@@ -52,6 +52,7 @@ Engine::Engine(EngineSettings settings, Clock* clock)
     }
     startTime_ = lastNow_ = clock_->Now();
     MainThreadId() = std::this_thread::get_id();
+    Debug::SetFrame(0);
     scenes_.push_back(SceneRecord{0, -1, "DontDestroyOnLoad", {}});
     current_ = this;
 }
@@ -72,6 +73,8 @@ Engine::~Engine() {
     componentGraveyard_.clear();
     objects_.clear();
     ResetStatics();
+    Debug::FlushPending();
+    Debug::SetFrame(0);
     if (current_ == this) current_ = nullptr;
 }
 
@@ -155,8 +158,7 @@ bool Engine::LoadScene(int buildIndex) {
         Debug::LogError(MissingSceneMessage(buildIndex));
         return false;
     }
-    UnloadNonPersistent();
-    BuildScene(buildIndex);
+    SwitchScene(buildIndex);
     return true;
 }
 
@@ -177,23 +179,18 @@ std::shared_ptr<AsyncOperation> Engine::UnloadUnusedAssets() {
     return op;
 }
 
-void Engine::UnloadNonPersistent() {
-    std::vector<SceneRecord> old;
-    for (auto it = scenes_.begin() + 1; it != scenes_.end();) {
-        old.push_back(std::move(*it));
-        it = scenes_.erase(it);
-    }
-    activeSceneHandle_ = -1;
-    for (auto& s : old) {
-        for (GameObject* g : s.roots) DestroyObjectTree(g);
-    }
-}
-
-void Engine::BuildScene(int buildIndex) {
+void Engine::SwitchScene(int buildIndex) {
     const SceneEntry& entry = sceneRegistry_.at(buildIndex);
+    std::vector<SceneRecord> old(std::make_move_iterator(scenes_.begin() + 1),
+                                 std::make_move_iterator(scenes_.end()));
+    scenes_.erase(scenes_.begin() + 1, scenes_.end());
     const int handle = nextSceneHandle_++;
     scenes_.push_back(SceneRecord{handle, buildIndex, entry.name, {}});
     activeSceneHandle_ = handle;
+    // The new scene exists first, so objects that the old scene's destroy hooks
+    // create belong to it rather than outliving every load.
+    for (auto& s : old)
+        for (GameObject* g : s.roots) DestroyObjectTree(g);
     const int previousBuilding = buildingSceneHandle_;
     buildingSceneHandle_ = handle;
     Debug::Log("Scene " + std::to_string(buildIndex) + " (" + entry.name + ") is active");
@@ -552,6 +549,7 @@ void Engine::Step() {
     const double scaledDt = std::min<double>(realDt, settings_.maximumDeltaTime) * time_.timeScale;
     time_.deltaTime = static_cast<float>(scaledDt);
     time_.time += scaledDt;
+    Debug::SetFrame(time_.frameCount);
     Debug::FlushPending();
 
     // 2-3. input and pointer events
@@ -592,8 +590,7 @@ void Engine::Step() {
         const int index = pendingSwitch_;
         auto op = std::move(pendingSwitchOp_);
         pendingSwitch_ = -1;
-        UnloadNonPersistent();
-        BuildScene(index);
+        SwitchScene(index);
         ProcessDestroys();
         if (op) {
             op->progress = 1;
@@ -686,7 +683,7 @@ void Engine::ResumeRoutines(bool endOfFrame) {
         std::shared_ptr<detail::RoutineEntry> keep = routines_[i];
         detail::RoutineEntry& e = *keep;
         if (!e.active()) continue;
-        if (!e.ownerLife || !e.ownerLife->alive) {
+        if (!e.ownerLife || !e.ownerLife->alive || !e.chainAlive()) {
             e.stopped = true;
             e.DestroyFrames();
             continue;
@@ -756,6 +753,7 @@ void Engine::Quit() {
     for (MonoBehaviour* m : FindObjectsOfType<MonoBehaviour>(true))
         if (m->awoken_) Guard([&] { m->OnApplicationQuit(); }, m);
     prefs().Save();
+    Debug::FlushPending();
 }
 
 // ---------------------------------------------------------------- free functions

@@ -267,8 +267,8 @@ class Engine {
     void DestroyNow(Object* object);
     void DestroyObjectTree(GameObject* g);
     void DestroyComponentNow(Component* c, bool detach);
-    void UnloadNonPersistent();
-    void BuildScene(int buildIndex);
+    // Replaces the loaded scenes (not the persistent objects) by a new one.
+    void SwitchScene(int buildIndex);
 
     enum HookList { kUpdateList, kLateList, kFixedList, kHookLists };
     void RunStarts();

@@ -3,20 +3,24 @@
 //
 // Contract:
 // - Add and Remove replace the handler list atomically (compare-and-swap of an
-//   immutable list), so they may be called from any thread.
+//   immutable list), so they may be called from any thread; writers are
+//   serialised so none copies a list that another frees.
 // - Raise runs the handlers in the order they were added, on the list as it was
 //   when the raise began: handlers added or removed during a raise take effect
 //   from the next raise. Raising an empty list does nothing. Raise is called on
 //   one thread (the engine's main thread).
 // - Removal is by identity: an (object, member function) pair, a plain
-//   function, or the token returned when a callable was added.
+//   function, or the token returned when a callable was added; of a handler
+//   added twice, the last one added goes.
 // - An exception thrown by a handler stops the raise and reaches the caller;
 //   the engine's hook and routine boundaries log it.
 #include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -76,19 +80,19 @@ class Event {
     void Remove(C* obj, void (C::*method)(Args...)) {
         unsigned char key[kMethodSize] = {};
         std::memcpy(key, &method, sizeof method);
-        RemoveFirst([&](const Handler& h) {
+        RemoveLast([&](const Handler& h) {
             return h.token == 0 && h.obj == obj && h.thunk == &CallMember<C> &&
                    std::memcmp(h.method, key, kMethodSize) == 0;
         });
     }
 
     void Remove(void (*fn)(Args...)) {
-        RemoveFirst(
+        RemoveLast(
             [&](const Handler& h) { return h.thunk == &CallFree && h.obj == reinterpret_cast<void*>(fn); });
     }
 
     void Remove(Token token) {
-        RemoveFirst([&](const Handler& h) { return h.token == token; });
+        RemoveLast([&](const Handler& h) { return h.token == token; });
     }
 
     void Clear() {
@@ -148,11 +152,11 @@ class Event {
     }
 
     template <class Pred>
-    void RemoveFirst(Pred pred) {
+    void RemoveLast(Pred pred) {
         Modify([&](std::vector<Handler>& v) {
-            for (auto it = v.begin(); it != v.end(); ++it) {
+            for (auto it = v.rbegin(); it != v.rend(); ++it) {
                 if (pred(*it)) {
-                    v.erase(it);
+                    v.erase(std::next(it).base());
                     return;
                 }
             }
@@ -161,6 +165,7 @@ class Event {
 
     template <class Edit>
     void Modify(Edit edit) {
+        std::lock_guard lock(writeMutex_);
         List* old = head_.load(std::memory_order_acquire);
         List* fresh = nullptr;
         for (;;) {
@@ -190,6 +195,7 @@ class Event {
         }
     }
 
+    std::mutex writeMutex_;
     std::atomic<List*> head_{nullptr};
     mutable std::atomic<List*> retired_{nullptr};
     mutable int depth_ = 0;  // raises in progress; main thread only

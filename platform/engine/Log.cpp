@@ -1,5 +1,6 @@
 #include "platform/engine/Log.h"
 
+#include <atomic>
 #include <deque>
 
 #include "platform/engine/Engine.h"
@@ -10,7 +11,8 @@ namespace engine {
 namespace {
 struct LogState {
     Event<const LogEntry&> main;
-    Event<const LogEntry&> threaded;
+    ThreadedListeners threaded;
+    std::atomic<long> frame{0};
     std::mutex pendingMutex;
     std::deque<LogEntry> pending;
 };
@@ -50,7 +52,7 @@ void Debug::Write(LogType type, std::string_view message, const Object* context)
     entry.type = type;
     entry.message = std::string(message);
     if (context) entry.context = context->name();
-    entry.frame = Engine::HasCurrent() ? Engine::Current().time().frameCount : 0;
+    entry.frame = State().frame.load(std::memory_order_relaxed);
     LogState& s = State();
     s.threaded.Raise(entry);
     if (IsMainThread()) {
@@ -77,8 +79,31 @@ void Debug::LogException(std::exception_ptr error, const Object* context) {
 Event<const LogEntry&>& Debug::logMessageReceived() {
     return State().main;
 }
-Event<const LogEntry&>& Debug::logMessageReceivedThreaded() {
+ThreadedListeners& Debug::logMessageReceivedThreaded() {
     return State().threaded;
+}
+
+void Debug::SetFrame(long frame) {
+    State().frame.store(frame, std::memory_order_relaxed);
+}
+
+ThreadedListeners::Token ThreadedListeners::Add(std::function<void(const LogEntry&)> fn) {
+    std::lock_guard lock(mutex_);
+    const Token t = next_++;
+    handlers_.emplace_back(t, std::make_shared<const std::function<void(const LogEntry&)>>(std::move(fn)));
+    return t;
+}
+
+void ThreadedListeners::Remove(Token token) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(handlers_, [&](const Entry& e) { return e.first == token; });
+}
+
+void ThreadedListeners::Raise(const LogEntry& entry) {
+    std::lock_guard lock(mutex_);
+    if (handlers_.empty()) return;
+    const std::vector<Entry> snapshot = handlers_;
+    for (const auto& [token, fn] : snapshot) (*fn)(entry);
 }
 
 void Debug::FlushPending() {

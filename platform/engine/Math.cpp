@@ -49,7 +49,7 @@ Vector3 Quaternion::eulerAngles() const {
 
 Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
     Color c{v, v, v, 1};
-    if (s != 0) {
+    if (s != 0 && std::isfinite(h)) {
         const float h6 = h * 6.0f;
         const int sector = static_cast<int>(std::floor(h6));
         const float f = h6 - static_cast<float>(sector);

@@ -200,6 +200,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldScale = lossyScale();
     Engine& e = Engine::Current();
     GameObject* g = gameObject();
+    const bool wasActive = g->activeInHierarchy();
     if (parent_) {
         std::erase(parent_->children_, this);
     } else {
@@ -220,6 +221,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
                        ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                        ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
+    }
+    // Under an inactive parent the object stops; under an active one it wakes.
+    const bool nowActive = g->activeInHierarchy();
+    if (wasActive != nowActive && !g->destroying_) {
+        if (nowActive) {
+            e.OnActivated(g);
+        } else {
+            e.OnDeactivated(g);
+        }
     }
 }
 

@@ -16,10 +16,14 @@
 // resumes. An exception escaping a nested routine is rethrown in the routine
 // that awaits it, which may catch it; one that escapes the outermost routine
 // is logged and ends that routine only (nested routines included).
+#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
+
+#include "platform/engine/Object.h"
 
 namespace engine {
 
@@ -46,7 +50,19 @@ class Routine {
   public:
     struct promise_type {
         detail::RoutineEntry* entry = nullptr;
-        std::coroutine_handle<> parent;
+        std::coroutine_handle<promise_type> parent;
+        // Liveness of the object a member routine runs on (or whose reference
+        // a free routine takes first); a routine whose object died never resumes.
+        std::shared_ptr<detail::Life> life;
+
+        promise_type() = default;
+        // (The test is a member lookup, not is_base_of: a lambda's closure is
+        // still incomplete inside its own body.)
+        template <class Self, class... A>
+        requires requires(Self& s) {
+            { s.lifeToken() } -> std::convertible_to<std::shared_ptr<detail::Life>>;
+        }
+        explicit promise_type(Self& self, A&&...) : life(self.lifeToken()) {}
         std::exception_ptr error;  // escaped a nested routine; rethrown in its parent
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

@@ -81,6 +81,20 @@ TEST_F(Launch, TapsDuringTheLoadingScreenAreSwallowed) {
     FAIL() << "the loading canvas never caught input";
 }
 
+TEST_F(Launch, LoadingScreenCoversAPausedGameBeforeTheMaskCloses) {
+    for (int i = 0; i < 600 && !(ovrel::GameManager::instance && ovrel::GameManager::instance->isLevelActive);
+         ++i)
+        Step();
+    ASSERT_EQ(engine->activeScene().buildIndex, 2);
+    Steps(120);
+    engine::Time::SetTimeScale(0);
+    const auto* loader = ovrel::SceneLoader::instance.get();
+    ovrel::SceneLoader::LoadScene(2);
+    Steps(30);  // half of the closing second
+    EXPECT_GT(loader->visibility->canvas->alpha, 0.99f);
+    EXPECT_TRUE(loader->visibility->canvas->blocksRaycasts);
+}
+
 TEST(PlayOptions, ParsesRatesAndRejectsBadOptions) {
     struct Case {
         std::vector<const char*> args;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Log.h"
 
 namespace {
 
@@ -100,6 +101,64 @@ TEST(Event, ConcurrentAddsLoseNothing) {
     EXPECT_EQ(e.size(), 1000u);
     e.Raise();
     EXPECT_EQ(calls.load(), 1000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Event, RemovingAHandlerAddedTwiceRemovesTheLastOne) {
+    std::vector<int> out;
+    Listener a{&out, 1}, b{&out, 2};
+    engine::Event<int> e;
+    e.Add(&a, &Listener::On);
+    e.Add(&b, &Listener::On);
+    e.Add(&a, &Listener::On);
+    e.Remove(&a, &Listener::On);
+    e.Raise(5);
+    EXPECT_EQ(out, (std::vector<int>{105, 205}));
+}
+
+TEST(Event, MainThreadChangesWhileWorkersAddAndRemove) {
+    engine::Event<> e;
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 3; ++t) {
+        workers.emplace_back([&] {
+            while (!stop.load()) {
+                const auto token = e.Add([] {});
+                e.Remove(token);
+            }
+        });
+    }
+    int calls = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const auto token = e.Add([&] { ++calls; });
+        e.Raise();
+        e.Remove(token);
+    }
+    stop = true;
+    for (auto& w : workers) w.join();
+    EXPECT_EQ(calls, 2000);
+    EXPECT_TRUE(e.empty());
+}
+
+TEST(Log, WorkersLogWhileCapturesComeAndGo) {
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 3; ++t) {
+        workers.emplace_back([&] {
+            while (!stop.load()) engine::Debug::Log("from a worker");
+        });
+    }
+    for (int i = 0; i < 200; ++i) {
+        engine::LogCapture capture;
+        engine::Debug::Log("main");
+        EXPECT_GE(capture.Count(engine::LogType::Log, "main"), 1);
+    }
+    stop = true;
+    for (auto& w : workers) w.join();
+    engine::Debug::FlushPending();
 }
 
 }  // namespace

@@ -311,3 +311,97 @@ TEST_F(FrameLoop, TransformPointConvertsBetweenParentAndWorldSpace) {
 }
 
 }  // namespace
+
+namespace {
+
+class Ticker : public engine::MonoBehaviour {
+  public:
+    int updates = 0, ticks = 0, awakes = 0;
+    void Awake() override { ++awakes; }
+    void Start() override { StartRoutine(Tick()); }
+    void Update() override { ++updates; }
+    engine::Routine Tick() {
+        for (;;) {
+            co_await engine::NextFrame{};
+            ++ticks;
+        }
+    }
+    engine::Routine Forever(int& counter) {
+        for (;;) {
+            co_await engine::NextFrame{};
+            ++counter;
+        }
+    }
+};
+
+using Reparenting = testing_support::EngineTest;
+
+TEST_F(Reparenting, MovingUnderAnInactiveParentStopsAndUnderAnActiveOneWakes) {
+    auto* hidden = engine::GameObject::Create("hidden");
+    hidden->SetActive(false);
+    auto* t = engine::GameObject::Create("t")->AddComponent<Ticker>();
+    Steps(2);
+    const int updates = t->updates;
+    t->transform().SetParent(&hidden->transform());
+    Steps(3);
+    EXPECT_EQ(t->updates, updates);
+    EXPECT_FALSE(t->isActiveAndEnabled());
+    const int ticks = t->ticks;
+    t->transform().SetParent(nullptr);
+    Steps(2);
+    EXPECT_GT(t->updates, updates);
+    EXPECT_EQ(t->ticks, ticks) << "deactivation ended the routine";
+
+    // Created under an inactive parent: wakes when moved under an active one.
+    auto* late = engine::GameObject::Create("late", &hidden->transform())->AddComponent<Ticker>();
+    EXPECT_EQ(late->awakes, 0);
+    late->transform().SetParent(nullptr);
+    EXPECT_EQ(late->awakes, 1);
+    Step();
+    EXPECT_EQ(late->updates, 1);
+}
+
+TEST_F(Reparenting, NestedRoutineOfADestroyedObjectNeverResumes) {
+    auto* caller = engine::GameObject::Create("caller")->AddComponent<Ticker>();
+    auto* callee = engine::GameObject::Create("callee")->AddComponent<Ticker>();
+    int counter = 0;
+    struct Runner : engine::MonoBehaviour {
+        Ticker* other = nullptr;
+        int* counter = nullptr;
+        engine::Routine Run() { co_await other->Forever(*counter); }
+    };
+    auto* runner = caller->gameObject()->AddComponent<Runner>();
+    runner->other = callee;
+    runner->counter = &counter;
+    runner->StartRoutine(runner->Run());
+    Steps(2);
+    EXPECT_EQ(counter, 2);
+    engine::Destroy(callee->gameObject());
+    Steps(3);
+    EXPECT_EQ(counter, 3) << "runs in the frame of the destroy, never after";
+}
+
+TEST_F(Reparenting, ObjectsMadeWhileASceneUnloadsBelongToTheNextScene) {
+    struct SpawnsOnDestroy : engine::MonoBehaviour {
+        void OnDestroy() override { engine::GameObject::Create("spawned"); }
+    };
+    AddScene(0, "A", [] { engine::GameObject::Create("spawner")->AddComponent<SpawnsOnDestroy>(); });
+    AddScene(1, "B", [] {});
+    engine->LoadScene(0);
+    engine->LoadScene(1);
+    engine::GameObject* spawned = nullptr;
+    engine->ForEachObject(
+        [&](engine::GameObject& g) {
+            if (g.name() == "spawned") spawned = &g;
+        },
+        true);
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_FALSE(spawned->persistent());
+    EXPECT_EQ(spawned->scene().buildIndex, 1);
+    engine->LoadScene(0);
+    engine::Ref<engine::GameObject> ref = spawned;
+    Step();
+    EXPECT_FALSE(ref) << "it goes with its scene";
+}
+
+}  // namespace

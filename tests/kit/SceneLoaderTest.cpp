@@ -211,3 +211,17 @@ TEST_F(CanvasVisibility, CatchesInputOnlyAboveNinetyNinePercent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneLoading, AStoppedLoadDoesNotBlockTheNextRequest) {
+    engine->LoadScene(2);
+    BuildLoader();
+    SceneLoader::LoadScene(3);
+    loader->StopAllRoutines();  // e.g. its object was switched off mid-load
+    SceneLoader::LoadScene(3);
+    EXPECT_EQ(log->CountOf(engine::LogType::Warning), 0);
+    EXPECT_TRUE(loader->activeLoadOperation.running());
+}
+
+}  // namespace

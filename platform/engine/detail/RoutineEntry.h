@@ -11,7 +11,7 @@ struct RoutineEntry {
     MonoBehaviour* owner = nullptr;
     std::shared_ptr<Life> ownerLife;
     Routine::Handle root;
-    std::coroutine_handle<> top;  // the innermost suspended coroutine
+    Routine::Handle top;  // the innermost suspended coroutine
     Wait wait;
     long waitSetFrame = 0;
     bool running = false;
@@ -19,6 +19,12 @@ struct RoutineEntry {
     bool stopped = false;
 
     bool active() const { return !finished && !stopped; }
+    // Whether the objects of every routine from the innermost out are alive.
+    bool chainAlive() const {
+        for (Routine::Handle h = top; h; h = h.promise().parent)
+            if (h.promise().life && !h.promise().life->alive) return false;
+        return true;
+    }
     // Destroys the coroutine frames unless they are executing right now.
     void DestroyFrames() {
         if (root && !running) {
