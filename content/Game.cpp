@@ -1,10 +1,17 @@
 #include "content/Game.h"
 
+#include "content/definitions/Definition.h"
+#include "content/enemies/CombatPrefabs.h"
 #include "content/scenes/Scenes.h"
 
 namespace content {
 
 void RegisterGame(engine::Engine& engine, GameSetup setup) {
+    try {
+        RegisterCombatPrefabs(engine, setup);
+    } catch (const DefinitionError& e) {
+        engine::Debug::LogError(std::string(e.what()) + "; no enemies or bullets are registered");
+    }
     engine.RegisterScene(kBootstrapScene, "Bootstrap", [setup] { BuildBootstrapScene(setup); });
     engine.RegisterScene(kEntryScene, "Entry", BuildEntryScene);
     engine.RegisterScene(kBaseScene, "Base", [setup] { BuildBaseScene(setup); });

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "content/definitions/Definition.h"
+#include "content/enemies/CombatLayers.h"
+#include "content/enemies/CombatPrefabs.h"
 #include "content/scenes/Scenes.h"
 #include "game/economy/ResourceController.h"
 #include "game/economy/ResourceManager.h"
@@ -14,11 +16,14 @@
 #include "game/player/PlayerInventory.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerOrientationController.h"
+#include "game/player/PlayerRangedController.h"
 #include "game/player/PlayerStatManager.h"
 #include "game/player/PlayerUnit.h"
+#include "game/player/PlayerWeaponIKController.h"
 #include "game/ui/TimerManager.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Rig.h"
 #include "platform/engine/Rigidbody.h"
 #include "platform/engine/UI.h"
 
@@ -164,6 +169,17 @@ void BuildPlayer(const GameSetup& setup, GameObject* followCamera) {
     auto* orientation = player->AddComponent<game::PlayerOrientationController>();
     orientation->mesh = &mesh->transform();
     orientation->forward.smoothing = p.forwardSmoothing;
+    // The gun: it fires only where there are enemies and a pool of bullets.
+    player->SetLayer(kPlayerLayer);
+    auto* gun = player->AddComponent<game::PlayerRangedController>();
+    gun->playerBullet = CombatRecipe("PlayerBullet");
+    GameObject* muzzle = GameObject::Create("Muzzle", &mesh->transform());
+    muzzle->transform().SetLocalPosition({0, 1.2f, 0.5f});
+    gun->bulletSpawnPoint = &muzzle->transform();
+    gun->rangeIndicator = &GameObject::Create("RangeIndicator", &player->transform())->transform();
+    GameObject* spine = GameObject::Create("Spine", &mesh->transform());
+    spine->AddComponent<engine::MultiAimConstraint>()->SetWeight(0);
+    player->AddComponent<game::PlayerWeaponIKController>()->spineConstraintWeight.smoothing = 20;
     player->AddComponent<game::PlayerAccessor>();
 
     if (followCamera) {

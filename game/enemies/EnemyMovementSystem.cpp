@@ -187,86 +187,92 @@ engine::Routine EnemyMovementSystem::SystemRoutine() {
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
     for (;;) {
-        const long frame = engine::Engine::Current().time().frameCount;
-        NativeArray<CalculationResult>& back = BackBuffer(frame);
-        NativeArray<CalculationResult>& write = WriteBuffer(frame);
-        rebuildBack_ = &back;
-        RebuildBehaviourArray();
-        rebuildBack_ = nullptr;
-
-        PlayerAccessor* accessor = PlayerAccessor::instance.get();
-        PlayerMovementController* player = accessor && accessor->movement ? &*accessor->movement : nullptr;
-        const int count = cursor;
-        if (count == 0 || !player) {
-            castsLastFrame_ = 0;
+        if (!BeginIteration(engine::Engine::Current().time().frameCount)) {
             co_await engine::NextFrame{};
             continue;
         }
-
-        const int L = static_cast<int>(raycastLocalDirections.size());
-        const int stride = L + 2;
-        frameDirections_ =
-            NativeArray<Vector3>(L, Allocator::TempJob, NativeArrayOptions::UninitializedMemory);
-        frameDirections_.CopyFrom(raycastLocalDirections);
-        frameCommands_ = NativeArray<engine::SpherecastCommand>(count * stride, Allocator::TempJob,
-                                                                NativeArrayOptions::UninitializedMemory);
-        frameHits_ = NativeArray<engine::RaycastHit>(count * stride, Allocator::TempJob,
-                                                     NativeArrayOptions::UninitializedMemory);
-        castsLastFrame_ = count * stride;
-
-        const Vector3 p = player->position;
-        {
-            EnemyPose* poses = poses_.data();
-            for (int i = 0; i < count; ++i) {
-                const EnemyMovementController* c = behaviours[static_cast<std::size_t>(i)];
-                if (!c) continue;
-                const engine::Transform* tr = c->tr.get();
-                const engine::Transform* mesh = c->meshHolder.get();
-                poses[i].position = (tr ? tr->position() : Vector3::zero()) + Vector3{0, kPoseHeight, 0};
-                poses[i].rotation = mesh ? mesh->rotation() : engine::Quaternion::identity();
-            }
-        }
-
-        EnemyMovementRaycastGeneratorJob generator;
-        generator.distance = castDistance;
-        generator.radius = castRadius;
-        generator.orientationBlend = castOrientationBlend;
-        generator.playerPos = p;
-        generator.queryParams =
-            engine::QueryParameters{obstacleMask, false, engine::QueryTriggerInteraction::Ignore, false};
-        generator.localDirections = frameDirections_;
-        generator.poses = poses_;
-        generator.commands = frameCommands_;
-        engine::JobHandle handle = generator.Schedule(count, kInnerBatch);
-        handle = engine::SpherecastCommand::ScheduleBatch(frameCommands_, frameHits_, kMinCommandsPerJob, 1,
-                                                          handle);
-        EnemyMovementCalculationJob calculation;
-        calculation.commandsPerEnemy = L + 1;  // from the fan actually copied
-        calculation.playerPos = p;
-        calculation.hits = frameHits_;
-        calculation.commands = frameCommands_;
-        calculation.results = write;
-        pending_ = calculation.Schedule(count, kInnerBatch, handle);
-
-        // Deliver what the jobs wrote last frame.
-        {
-            CalculationResult* records = back.data();
-            for (int i = 0; i < count; ++i) {
-                if (records[i].playerDistance > 0) UpdateAt(i, records[i]);
-                records[i] = CalculationResult{};
-            }
-        }
-
         if (!drawDebugRays) co_await engine::WaitForEndOfFrame{};
-        if (pending_) {
-            const engine::JobHandle h = *pending_;
-            pending_.reset();
-            h.Complete();
-        }
-        if (drawDebugRays) DrawDebugRays();
-        CompleteFrame();
+        EndIteration();
         co_await engine::NextFrame{};
     }
+}
+
+bool EnemyMovementSystem::BeginIteration(long frame) {
+    NativeArray<CalculationResult>& back = BackBuffer(frame);
+    NativeArray<CalculationResult>& write = WriteBuffer(frame);
+    rebuildBack_ = &back;
+    RebuildBehaviourArray();
+    rebuildBack_ = nullptr;
+
+    PlayerAccessor* accessor = PlayerAccessor::instance.get();
+    PlayerMovementController* player = accessor && accessor->movement ? &*accessor->movement : nullptr;
+    const int count = cursor;
+    if (count == 0 || !player) {
+        castsLastFrame_ = 0;
+        return false;
+    }
+
+    const int L = static_cast<int>(raycastLocalDirections.size());
+    const int stride = L + 2;
+    frameDirections_ = NativeArray<Vector3>(L, Allocator::TempJob, NativeArrayOptions::UninitializedMemory);
+    frameDirections_.CopyFrom(raycastLocalDirections);
+    frameCommands_ = NativeArray<engine::SpherecastCommand>(count * stride, Allocator::TempJob,
+                                                            NativeArrayOptions::UninitializedMemory);
+    frameHits_ = NativeArray<engine::RaycastHit>(count * stride, Allocator::TempJob,
+                                                 NativeArrayOptions::UninitializedMemory);
+    castsLastFrame_ = count * stride;
+
+    const Vector3 p = player->position;
+    {
+        EnemyPose* poses = poses_.data();
+        for (int i = 0; i < count; ++i) {
+            const EnemyMovementController* c = behaviours[static_cast<std::size_t>(i)];
+            if (!c) continue;
+            const engine::Transform* tr = c->tr.get();
+            const engine::Transform* mesh = c->meshHolder.get();
+            poses[i].position = (tr ? tr->position() : Vector3::zero()) + Vector3{0, kPoseHeight, 0};
+            poses[i].rotation = mesh ? mesh->rotation() : engine::Quaternion::identity();
+        }
+    }
+
+    EnemyMovementRaycastGeneratorJob generator;
+    generator.distance = castDistance;
+    generator.radius = castRadius;
+    generator.orientationBlend = castOrientationBlend;
+    generator.playerPos = p;
+    generator.queryParams =
+        engine::QueryParameters{obstacleMask, false, engine::QueryTriggerInteraction::Ignore, false};
+    generator.localDirections = frameDirections_;
+    generator.poses = poses_;
+    generator.commands = frameCommands_;
+    engine::JobHandle handle = generator.Schedule(count, kInnerBatch);
+    handle =
+        engine::SpherecastCommand::ScheduleBatch(frameCommands_, frameHits_, kMinCommandsPerJob, 1, handle);
+    EnemyMovementCalculationJob calculation;
+    calculation.commandsPerEnemy = L + 1;  // from the fan actually copied
+    calculation.playerPos = p;
+    calculation.hits = frameHits_;
+    calculation.commands = frameCommands_;
+    calculation.results = write;
+    pending_ = calculation.Schedule(count, kInnerBatch, handle);
+
+    // Deliver what the jobs wrote last frame.
+    CalculationResult* records = back.data();
+    for (int i = 0; i < count; ++i) {
+        if (records[i].playerDistance > 0) UpdateAt(i, records[i]);
+        records[i] = CalculationResult{};
+    }
+    return true;
+}
+
+void EnemyMovementSystem::EndIteration() {
+    if (pending_) {
+        const engine::JobHandle h = *pending_;
+        pending_.reset();
+        h.Complete();
+    }
+    if (drawDebugRays) DrawDebugRays();
+    CompleteFrame();
 }
 
 void EnemyMovementSystem::DrawDebugRays() {

@@ -98,6 +98,14 @@ class EnemyMovementSystem : public ovrel::MonoSystem<EnemyMovementSystem, EnemyM
     const engine::NativeArray<CalculationResult>& resultsB() const { return resultsB_; }
     const engine::NativeArray<EnemyPose>& poses() const { return poses_; }
     int castsLastFrame() const { return castsLastFrame_; }
+
+    // One iteration, as the routine runs it in frame `frame`: BeginIteration
+    // applies the registrations, writes the poses, schedules the jobs and
+    // delivers the other half (false, with nothing scheduled, when there is
+    // no enemy or no player); EndIteration completes the jobs and releases
+    // the frame's buffers. Exposed so that a benchmark can time a frame.
+    bool BeginIteration(long frame);
+    void EndIteration();
     bool HasPendingJobs() const { return pending_.has_value(); }
 
   protected:

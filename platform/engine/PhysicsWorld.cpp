@@ -259,13 +259,35 @@ bool PhysicsWorld::Touch(const ShapeData& a, const ShapeData& b, Vector3& point,
 }
 
 void PhysicsWorld::Separate(const std::vector<Contact>& solids) {
+    // Contacts between bodies first, then contacts with static colliders
+    // measured again where the bodies now stand: a body shoved by a crowd into
+    // a wall ends the step outside the wall.
+    std::vector<const Contact*> statics;
     for (const Contact& c : solids) {
-        if (c.depth <= 0 || !c.a || !c.b) continue;
+        if (!c.a || !c.b) continue;
+        if (!c.a->attachedRigidbody() || !c.b->attachedRigidbody()) {
+            statics.push_back(&c);
+            continue;
+        }
+        Push(c, c.normal, c.depth);
+    }
+    for (const Contact* c : statics) {
+        Vector3 point, normal;
+        float depth = 0;
+        if (!c->a->participates() || !c->b->participates()) continue;
+        if (!Touch(Describe(c->a.get()), Describe(c->b.get()), point, normal, depth)) continue;
+        Push(*c, normal, depth);
+    }
+}
+
+void PhysicsWorld::Push(const Contact& c, Vector3 normal, float depth) {
+    {
+        if (depth <= 0) return;
         Rigidbody* ra = c.a->attachedRigidbody();
         Rigidbody* rb = c.b->attachedRigidbody();
         const bool da = ra && !ra->isKinematic();
         const bool db = rb && !rb->isKinematic();
-        if (!da && !db) continue;
+        if (!da && !db) return;
         float shareA = 1, shareB = 0;
         if (da && db) {
             const float total = ra->mass() + rb->mass();
@@ -276,14 +298,14 @@ void PhysicsWorld::Separate(const std::vector<Contact>& solids) {
             shareB = 1;
         }
         if (da) {
-            ra->transform().SetPosition(ra->transform().position() + c.normal * (c.depth * shareA));
-            const float into = Vector3::Dot(ra->velocity_, c.normal);
-            if (into < 0) ra->velocity_ -= c.normal * into;
+            ra->transform().SetPosition(ra->transform().position() + normal * (depth * shareA));
+            const float into = Vector3::Dot(ra->velocity_, normal);
+            if (into < 0) ra->velocity_ -= normal * into;
         }
         if (db) {
-            rb->transform().SetPosition(rb->transform().position() - c.normal * (c.depth * shareB));
-            const float into = Vector3::Dot(rb->velocity_, -c.normal);
-            if (into < 0) rb->velocity_ += c.normal * into;
+            rb->transform().SetPosition(rb->transform().position() - normal * (depth * shareB));
+            const float into = Vector3::Dot(rb->velocity_, -normal);
+            if (into < 0) rb->velocity_ += normal * into;
         }
     }
 }

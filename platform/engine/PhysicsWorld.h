@@ -71,6 +71,8 @@ class PhysicsWorld {
     ShapeData Describe(Collider* c) const;
     bool Touch(const ShapeData& a, const ShapeData& b, Vector3& point, Vector3& normal, float& depth) const;
     void Separate(const std::vector<Contact>& solids);
+    // Moves the dynamic side(s) of a solid contact apart by depth along normal.
+    void Push(const Contact& c, Vector3 normal, float depth);
     void Deliver(const std::vector<Contact>& contacts, const std::vector<std::uint64_t>& keys,
                  const std::unordered_map<std::uint64_t, Contact>& before);
     void Send(const Contact& c, int kind);

@@ -167,3 +167,27 @@ TEST_F(PhysicsSimulationTest, ADeactivatedColliderLeavesItsContactsWithoutAnExit
 }
 
 }  // namespace
+
+namespace {
+
+class CrowdAgainstWallTest : public testing_support::EngineTest {};
+
+TEST_F(CrowdAgainstWallTest, ABodyShovedIntoAWallByAnotherEndsTheStepOutsideTheWall) {
+    GameObject* wall = GameObject::Create("wall");
+    wall->AddComponent<BoxCollider>()->SetSize({1, 2, 4});  // x from -0.5 to 0.5
+    auto body = [](const char* name, float x, float mass) {
+        GameObject* g = GameObject::Create(name);
+        g->transform().SetPosition({x, 0, 0});
+        auto* rb = g->AddComponent<Rigidbody>();
+        rb->SetUseGravity(false);
+        rb->SetMass(mass);
+        g->AddComponent<SphereCollider>()->SetRadius(0.5f);
+        return g;
+    };
+    GameObject* squeezed = body("squeezed", 1.0f, 1);  // resting against the wall
+    body("pusher", 1.6f, 1000);                        // overlaps the squeezed one by 0.45
+    engine->StepFrame(0.02);
+    EXPECT_GE(squeezed->transform().position().x, 0.99f);
+}
+
+}  // namespace

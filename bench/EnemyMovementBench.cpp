@@ -1,0 +1,141 @@
+// One enemy-movement frame (cast generation, batched sphere casts, movement
+// calculation and the delivery of the previous frame's results) at 1,000,
+// 5,000 and 10,000 enemies of the authored arena, on every core and in
+// synchronous mode; and, for comparison, the physics layer's batched casts
+// alone over the same commands on the same arena.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "content/Game.h"
+#include "content/arena/Arena.h"
+#include "game/enemies/EnemyMovementRaycastGeneratorJob.h"
+#include "game/enemies/EnemyMovementSystem.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Jobs.h"
+#include "platform/engine/PhysicsCommands.h"
+
+namespace {
+
+using namespace engine;
+
+// An arena with `enemies` registered enemies, stepped until the system runs.
+struct BenchArena {
+    explicit BenchArena(int enemies) {
+        EngineSettings settings;
+        settings.dataPath = std::filesystem::temp_directory_path() / "ovrel-bench-enemies";
+        engine = std::make_unique<Engine>(settings);
+        content::RegisterGame(*engine);
+        engine->RegisterScene(10, "Arena", [] {});
+        engine->LoadScene(10);
+        content::ArenaOptions o;
+        o.enemies = enemies;
+        o.obstacles = enemies / 10;
+        o.innerRadius = 10;
+        o.outerRadius = 10 + static_cast<float>(enemies) / 50;  // about the same density at every size
+        o.obstacleRadius = o.outerRadius + 5;
+        arena = content::BuildArena(content::GameSetup{}, o);
+        // Let the system start and register everyone, without moving them.
+        for (auto* e : arena.enemies) (void)e;
+        Jobs::SetSynchronous(true);
+        engine->StepFrames(4, 1.0 / 60.0);
+        Jobs::SetSynchronous(false);
+        system = arena.system;
+    }
+    ~BenchArena() {
+        engine.reset();
+        Engine::ResetStatics();
+    }
+    std::unique_ptr<Engine> engine;
+    content::Arena arena;
+    game::EnemyMovementSystem* system = nullptr;
+    long frame = 100;
+};
+
+BenchArena& ArenaOf(int enemies) {
+    static std::unique_ptr<BenchArena> current;
+    if (!current || static_cast<int>(current->arena.enemies.size()) != enemies) {
+        current.reset();
+        current = std::make_unique<BenchArena>(enemies);
+    }
+    return *current;
+}
+
+void EnemyMovementFrame(benchmark::State& state, bool synchronous) {
+    const int n = static_cast<int>(state.range(0));
+    BenchArena& a = ArenaOf(n);
+    Jobs::SetSynchronous(synchronous);
+    for (auto _ : state) {
+        a.system->BeginIteration(a.frame++);
+        a.system->EndIteration();
+    }
+    Jobs::SetSynchronous(false);
+    const double casts = a.system->castsLastFrame();
+    state.counters["enemies"] = n;
+    state.counters["casts_per_frame"] = casts;
+    state.counters["ns_per_enemy"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["threads"] = synchronous ? 1 : Jobs::workerCount();
+}
+
+void BM_EnemyMovementFrame_AllCores(benchmark::State& state) {
+    EnemyMovementFrame(state, false);
+}
+void BM_EnemyMovementFrame_Synchronous(benchmark::State& state) {
+    EnemyMovementFrame(state, true);
+}
+
+// The batched casts alone, over the commands the generator makes for the
+// same arena.
+void BM_EnemyArenaBatchedCastsOnly(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    BenchArena& a = ArenaOf(n);
+    game::EnemyMovementSystem& s = *a.system;
+    const int L = static_cast<int>(s.raycastLocalDirections.size());
+    NativeArray<Vector3> dirs(L, Allocator::Persistent);
+    dirs.CopyFrom(s.raycastLocalDirections);
+    NativeArray<game::EnemyMovementRaycastGeneratorJob::EnemyPose> poses(n, Allocator::Persistent);
+    poses.CopyFrom(std::span(s.poses().AsSpan().data(), static_cast<std::size_t>(n)));
+    NativeArray<SpherecastCommand> commands(n * (L + 2), Allocator::Persistent);
+    NativeArray<RaycastHit> hits(n * (L + 2), Allocator::Persistent);
+    game::EnemyMovementRaycastGeneratorJob gen;
+    gen.distance = s.castDistance;
+    gen.radius = s.castRadius;
+    gen.orientationBlend = s.castOrientationBlend;
+    gen.playerPos = a.arena.player->transform().position();
+    gen.queryParams = QueryParameters{s.obstacleMask, false, QueryTriggerInteraction::Ignore, false};
+    gen.localDirections = dirs;
+    gen.poses = poses;
+    gen.commands = commands;
+    gen.Schedule(n, 64).Complete();
+    for (auto _ : state) {
+        SpherecastCommand::ScheduleBatch(commands, hits, 32, 1).Complete();
+    }
+    state.counters["enemies"] = n;
+    state.counters["casts_per_frame"] = commands.Length();
+    dirs.Dispose();
+    poses.Dispose();
+    commands.Dispose();
+    hits.Dispose();
+}
+
+}  // namespace
+
+BENCHMARK(BM_EnemyMovementFrame_AllCores)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_EnemyArenaBatchedCastsOnly)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_EnemyMovementFrame_Synchronous)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

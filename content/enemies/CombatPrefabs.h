@@ -1,0 +1,37 @@
+#pragma once
+// The authored enemies, their projectiles and the player's bullet, built from
+// enemies.json in the data folder: the prefabs "Enemy.Melee", "Enemy.Shooter",
+// "Enemy.Missile", "EnemyBullet", "EnemyMissile" and "PlayerBullet", and
+// their pool recipes as assets under "Pools/<prefab>".
+//
+// Every enemy has a wander, a chase and an attack state (wander first, then
+// attack or chase; chase hands over to attack; attack back to chase), contact
+// damage, a health bar and its attacks: a close strike, bullet volleys or a
+// lobbed missile.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/Game.h"
+#include "kit/pooling/PoolRecipe.h"
+
+namespace game {
+class EnemyMovementSystem;
+}
+
+namespace content {
+
+inline constexpr const char* kEnemyKinds[] = {"Melee", "Shooter", "Missile"};
+
+// Reads enemies.json and registers the prefabs and recipes; throws
+// DefinitionError, registering nothing, when the file is missing or malformed.
+void RegisterCombatPrefabs(engine::Engine& engine, const GameSetup& setup);
+
+// The recipe of a registered prefab ("Enemy.Melee", "PlayerBullet", ...);
+// null when there is none.
+std::shared_ptr<ovrel::PoolRecipe> CombatRecipe(const std::string& prefab);
+
+// The authored cast settings applied to a movement system.
+void ConfigureMovementSystem(game::EnemyMovementSystem& system, const GameSetup& setup);
+
+}  // namespace content
