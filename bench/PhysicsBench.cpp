@@ -1,10 +1,17 @@
 // 10,000 sphere casts against 2,000 colliders: as one batched job on the job
-// workers, the same batch in synchronous mode, as single casts on the main
-// thread, and as a brute-force scan of every collider for each cast.
+// workers (all cores, and limited to 8), the same batch in synchronous mode,
+// as single casts on the main thread, and as a brute-force scan of every
+// collider for each cast. Run with --benchmark_repetitions=N to get the
+// "min" figures.
 #include <benchmark/benchmark.h>
 
+#include <oneapi/tbb/global_control.h>
+
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
+#include <vector>
 
 #include "platform/engine/ColliderSnapshot.h"
 #include "platform/engine/Engine.h"
@@ -66,8 +73,12 @@ struct Scene {
     }
 };
 
-void RunBatch(benchmark::State& state, bool synchronous) {
+void RunBatch(benchmark::State& state, bool synchronous, int threads = 0) {
     Scene s;
+    // A thread limit (the argument; 0 = all cores) for the figure on 8 cores.
+    std::optional<tbb::global_control> limit;
+    if (threads > 0)
+        limit.emplace(tbb::global_control::max_allowed_parallelism, static_cast<std::size_t>(threads));
     Jobs::SetSynchronous(synchronous);
     for (auto _ : state) {
         SpherecastCommand::ScheduleBatch(s.commands, s.results, 32, 1).Complete();
@@ -78,15 +89,29 @@ void RunBatch(benchmark::State& state, bool synchronous) {
     state.counters["workers"] = synchronous ? 1 : Jobs::workerCount();
 }
 
-void BM_SphereCasts_BatchedJob(benchmark::State& state) {
-    RunBatch(state, false);
+// The fastest repetition: the machine may be shared, and the least disturbed
+// run shows what the code does.
+double Min(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
 }
-BENCHMARK(BM_SphereCasts_BatchedJob)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SphereCasts_BatchedJob(benchmark::State& state) {
+    RunBatch(state, false, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_SphereCasts_BatchedJob)
+    ->Arg(0)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", Min);
 
 void BM_SphereCasts_BatchedSynchronous(benchmark::State& state) {
     RunBatch(state, true);
 }
-BENCHMARK(BM_SphereCasts_BatchedSynchronous)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SphereCasts_BatchedSynchronous)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", Min);
 
 void BM_SphereCasts_SingleQueries(benchmark::State& state) {
     Scene s;
@@ -102,7 +127,10 @@ void BM_SphereCasts_SingleQueries(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kCasts);
 }
-BENCHMARK(BM_SphereCasts_SingleQueries)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SphereCasts_SingleQueries)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", Min);
 
 void BM_SphereCasts_BruteForceScan(benchmark::State& state) {
     Scene s;
