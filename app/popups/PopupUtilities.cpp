@@ -1,6 +1,7 @@
 #include "app/popups/PopupUtilities.h"
 
 #include "app/popups/IBasePopup.h"
+#include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tweens.h"
 
 namespace ovrel {
@@ -13,30 +14,25 @@ void PopupUtilities::BringToFront(engine::Transform& transform) {
 }
 
 namespace {
-void SetScaleY(engine::RectTransform& rect, float y) {
-    engine::Vector3 s = rect.transform().localScale();
-    s.y = y;
-    rect.transform().SetLocalScale(s);
-}
-
-std::shared_ptr<engine::tween::ValueTween<float>> ScaleY(engine::RectTransform& rect, float from, float to) {
-    Tweens::Kill(&rect);
-    SetScaleY(rect, from);
-    engine::RectTransform* target = &rect;  // the tween dies with its target
-    auto tween =
-        Tweens::To([target] { return target->transform().localScale().y; },
-                   [target](float y) { SetScaleY(*target, y); }, to, PopupUtilities::kAnimationSeconds);
-    tween->SetUpdate(true).SetTarget(&rect);
+std::shared_ptr<engine::tween::ValueTween<float>> AnimateScaleY(engine::RectTransform& rect, float from,
+                                                                float to) {
+    engine::Transform& transform = rect.transform();
+    Tweens::Kill(&transform);
+    engine::Vector3 s = transform.localScale();
+    s.y = from;
+    transform.SetLocalScale(s);
+    auto tween = engine::tween::ScaleY(transform, to, PopupUtilities::kAnimationSeconds);
+    tween->SetUpdate(true);
     return tween;
 }
 }  // namespace
 
 void PopupUtilities::AnimateAppear(engine::RectTransform& rect) {
-    ScaleY(rect, kAppearFrom, 1)->SetEase(Ease::OutBack, kAppearOvershoot);
+    AnimateScaleY(rect, kAppearFrom, 1)->SetEase(Ease::OutBack, kAppearOvershoot);
 }
 
 void PopupUtilities::AnimateDisappear(engine::RectTransform& rect) {
-    ScaleY(rect, 1, kDisappearTo)->SetEase(Ease::InCubic);
+    AnimateScaleY(rect, 1, kDisappearTo)->SetEase(Ease::InCubic);
 }
 
 engine::Component* PopupUtilities::PopupInParents(const engine::GameObject* g) {

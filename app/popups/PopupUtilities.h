@@ -4,7 +4,7 @@
 //
 // The animations move the rectangle's y scale alone (x and z stay), run on
 // unscaled time so they play while the game's time scale is 0, and target the
-// rectangle, so they die with it. Each first stops the rectangle's running
+// rectangle's transform, so they die with it. Each first stops the rectangle's running
 // animation, so a new one starts from its own start value:
 // - AnimateAppear: y scale 0.01 at once, then to 1 over 0.25 s, out-back with
 //   overshoot 1.5.

@@ -3,6 +3,7 @@
 #include "app/audio/GlobalAudioManager.h"
 #include "app/audio/HapticManager.h"
 #include "kit/saves/SaveUtility.h"
+#include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tweens.h"
 
 namespace ovrel {
@@ -60,11 +61,9 @@ void SettingsController::SetButtonSprite(bool state, engine::Image* bg, engine::
     if (!rect) return;
     // A new slide replaces one still running, so quick taps end where the last says.
     Tweens::Kill(rect);
-    Tweens::To([rect] { return rect->anchoredPosition.x; }, [rect](float x) { rect->anchoredPosition.x = x; },
-               state ? kCheckOnX : 0.0f, kCheckSlideSeconds)
+    engine::tween::AnchorPosX(*rect, state ? kCheckOnX : 0.0f, kCheckSlideSeconds)
         ->SetEase(Ease::Linear)
-        .SetUpdate(true)
-        .SetTarget(rect);
+        .SetUpdate(true);
 }
 
 }  // namespace ovrel

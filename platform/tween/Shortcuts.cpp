@@ -37,6 +37,42 @@ std::shared_ptr<ValueTween<Vector3>> Scale(Transform& transform, Vector3 end, fl
     return t;
 }
 
+std::shared_ptr<ValueTween<float>> ScaleY(Transform& transform, float end, float duration) {
+    Ref<Transform> r(&transform);
+    auto t = Tweens::To([r] { return r->localScale().y; },
+                        [r](float y) {
+                            if (!r) return;
+                            Vector3 s = r->localScale();
+                            s.y = y;
+                            r->SetLocalScale(s);
+                        },
+                        end, duration);
+    t->SetTarget(&transform);
+    return t;
+}
+
+std::shared_ptr<ValueTween<Vector2>> AnchorPos(RectTransform& rect, Vector2 end, float duration) {
+    Ref<RectTransform> r(&rect);
+    auto t = Tweens::To([r] { return r->anchoredPosition; },
+                        [r](Vector2 v) {
+                            if (r) r->anchoredPosition = v;
+                        },
+                        end, duration);
+    t->SetTarget(&rect);
+    return t;
+}
+
+std::shared_ptr<ValueTween<float>> AnchorPosX(RectTransform& rect, float end, float duration) {
+    Ref<RectTransform> r(&rect);
+    auto t = Tweens::To([r] { return r->anchoredPosition.x; },
+                        [r](float x) {
+                            if (r) r->anchoredPosition.x = x;
+                        },
+                        end, duration);
+    t->SetTarget(&rect);
+    return t;
+}
+
 std::shared_ptr<ValueTween<Color>> ColorTo(Graphic& graphic, Color end, float duration) {
     Ref<Graphic> r(&graphic);
     auto t = Tweens::To([r] { return r->color; },

@@ -16,6 +16,11 @@ std::shared_ptr<ValueTween<Vector3>> LocalMove(RectTransform& rect, Vector3 end,
 std::shared_ptr<ValueTween<Vector3>> Move(RectTransform& rect, Vector3 end, float duration);
 // A transform's local scale.
 std::shared_ptr<ValueTween<Vector3>> Scale(Transform& transform, Vector3 end, float duration);
+// A transform's local y scale alone (x and z stay).
+std::shared_ptr<ValueTween<float>> ScaleY(Transform& transform, float end, float duration);
+// A UI element's anchored position, and its x alone (y stays).
+std::shared_ptr<ValueTween<Vector2>> AnchorPos(RectTransform& rect, Vector2 end, float duration);
+std::shared_ptr<ValueTween<float>> AnchorPosX(RectTransform& rect, float end, float duration);
 // A graphic's colour, alpha included.
 std::shared_ptr<ValueTween<Color>> ColorTo(Graphic& graphic, Color end, float duration);
 // A graphic's alpha alone.

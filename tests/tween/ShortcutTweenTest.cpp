@@ -88,3 +88,30 @@ TEST_F(ShortcutTweenTest, LocalMoveAndScaleReachTheirEndsAndDieWithTheirTarget) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShortcutTweenTest, HeightAndAnchoredPositionTweenOneAxisOrBoth) {
+    GameObject* g = GameObject::Create("Panel");
+    auto* rect = g->AddComponent<engine::RectTransform>();
+    g->transform().SetLocalScale({2, 1, 3});
+    rect->anchoredPosition = {10, 20};
+    engine::tween::ScaleY(g->transform(), 0.5f, 0.5f)->SetEase(Ease::Linear);
+    engine::tween::AnchorPosX(*rect, 110, 0.5f)->SetEase(Ease::Linear);
+    Tenths(3);
+    EXPECT_NEAR(g->transform().localScale().y, 0.7f, 1e-5f);
+    EXPECT_NEAR(rect->anchoredPosition.x, 70, 1e-4f);
+    Tenths(3);
+    EXPECT_EQ(g->transform().localScale(), (engine::Vector3{2, 0.5f, 3}));
+    EXPECT_EQ(rect->anchoredPosition, (engine::Vector2{110, 20}));
+
+    engine::tween::AnchorPos(*rect, {0, 0}, 0.2f);
+    Tenths(3);
+    EXPECT_EQ(rect->anchoredPosition, (engine::Vector2{0, 0}));
+    engine::tween::AnchorPos(*rect, {50, 50}, 1);
+    engine::Destroy(rect);
+    Tenths(3);
+    EXPECT_EQ(engine::tween::TweenManager::current().activeCount(), 0u) << "dies with its target";
+}
+
+}  // namespace

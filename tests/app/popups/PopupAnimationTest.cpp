@@ -57,7 +57,7 @@ TEST_F(PopupAnimationTest, AppearGrowsTheHeightWithOvershootOnUnscaledTime) {
     EXPECT_FLOAT_EQ(y(), 1.0f);
     EXPECT_EQ(scale().localScale().x, 2);
     EXPECT_EQ(scale().localScale().z, 3);
-    EXPECT_FALSE(engine::tween::Tweens::IsTweening(panel->GetComponent<engine::RectTransform>()));
+    EXPECT_FALSE(engine::tween::Tweens::IsTweening(&panel->transform()));
 }
 
 TEST_F(PopupAnimationTest, DisappearShrinksToAQuarterWithInCubicAndStaysThere) {
