@@ -35,8 +35,7 @@ struct BenchArena {
         o.outerRadius = 10 + static_cast<float>(enemies) / 50;  // about the same density at every size
         o.obstacleRadius = o.outerRadius + 5;
         arena = content::BuildArena(content::GameSetup{}, o);
-        // Let the system start and register everyone, without moving them.
-        for (auto* e : arena.enemies) (void)e;
+        // Let the system start and register everyone.
         Jobs::SetSynchronous(true);
         engine->StepFrames(4, 1.0 / 60.0);
         Jobs::SetSynchronous(false);
@@ -52,11 +51,14 @@ struct BenchArena {
     long frame = 100;
 };
 
+// One arena at a time, rebuilt when the size changes. The last one is left
+// to the process's exit: tearing an engine down after main has returned
+// would outlive the job workers.
 BenchArena& ArenaOf(int enemies) {
-    static std::unique_ptr<BenchArena> current;
+    static BenchArena* current = nullptr;
     if (!current || static_cast<int>(current->arena.enemies.size()) != enemies) {
-        current.reset();
-        current = std::make_unique<BenchArena>(enemies);
+        delete current;
+        current = new BenchArena(enemies);
     }
     return *current;
 }
@@ -121,21 +123,22 @@ void BM_EnemyArenaBatchedCastsOnly(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_EnemyMovementFrame_AllCores)
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_EnemyArenaBatchedCastsOnly)
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_EnemyMovementFrame_Synchronous)
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+// Grouped by size, so each arena is built once: all cores, synchronous, and
+// the casts alone, side by side.
+const bool registered = [] {
+    for (int n : {1000, 5000, 10000}) {
+        benchmark::RegisterBenchmark("BM_EnemyMovementFrame_AllCores", BM_EnemyMovementFrame_AllCores)
+            ->Arg(n)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark("BM_EnemyMovementFrame_Synchronous", BM_EnemyMovementFrame_Synchronous)
+            ->Arg(n)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark("BM_EnemyArenaBatchedCastsOnly", BM_EnemyArenaBatchedCastsOnly)
+            ->Arg(n)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    return true;
+}();
