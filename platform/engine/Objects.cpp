@@ -183,14 +183,19 @@ Vector3 Transform::lossyScale() const {
     return Vector3::Scale(p, localScale_);
 }
 
+// Applying each level's scale, rotation and translation in turn is the same as
+// multiplying the local-to-world matrices, without building or inverting them.
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const glm::vec4 w = localToWorldMatrix() * glm::vec4(local.glm(), 1.0f);
-    return {w.x, w.y, w.z};
+    const Vector3 p = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+    return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const glm::vec4 l = glm::inverse(localToWorldMatrix()) * glm::vec4(world.glm(), 1.0f);
-    return {l.x, l.y, l.z};
+    const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    const Vector3 v = Quaternion::Inverse(localRotation_) * (inParent - localPosition_);
+    // A zero scale flattens its axis: the point maps to 0 there instead of NaN.
+    auto unscale = [](float c, float s) { return s != 0 ? c / s : 0.0f; };
+    return {unscale(v.x, localScale_.x), unscale(v.y, localScale_.y), unscale(v.z, localScale_.z)};
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
