@@ -4,17 +4,12 @@
 #include <string>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/NameHash.h"
 
 namespace engine {
 
 int Animator::StringToHash(std::string_view name) {
-    // FNV-1a: stable across runs and platforms.
-    std::uint32_t h = 2166136261u;
-    for (unsigned char c : name) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    return static_cast<int>(h);
+    return NameHash(name);
 }
 
 float Animator::GetFloat(int id) const {

@@ -3,17 +3,12 @@
 #include <cstdint>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/NameHash.h"
 
 namespace engine {
 
 int Shader::PropertyToID(std::string_view name) {
-    // FNV-1a over the name: stable across runs and platforms.
-    std::uint32_t h = 2166136261u;
-    for (unsigned char c : name) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    return static_cast<int>(h);
+    return NameHash(name);
 }
 
 float MaterialPropertyBlock::GetFloat(int id) const {
