@@ -177,15 +177,19 @@ void ResourceController::MoveCloneAndCollect(int amount, engine::RectTransform* 
     engine::Destroy(copy->gameObject(), 2.0f);
 }
 
+void ResourceController::AddWithoutFlight(int amount, const ResourceAddCallbackDelegate& callback) {
+    // Without a camera nothing can fly, but the gain is not lost.
+    engine::Debug::LogError("ResourceController: no main camera; " + saveName + " is added without a flight",
+                            this);
+    ModifyResource(amount);
+    if (callback) callback();
+}
+
 void ResourceController::AddResource(int amount, Vector3 worldPos, bool showAmount,
                                      ResourceAddCallbackDelegate callback) {
     const engine::Camera* camera = ovrel::CameraManager::GetMainCamera();
     if (!camera) {
-        // Without a camera nothing can fly, but the gain is not lost.
-        engine::Debug::LogError(
-            "ResourceController: no main camera; " + saveName + " is added without a flight", this);
-        ModifyResource(amount);
-        if (callback) callback();
+        AddWithoutFlight(amount, callback);
         return;
     }
     engine::RectTransform* copy = showAmount ? CloneResourceIcon(amount) : CloneResourceIcon(1.5f);
@@ -199,10 +203,7 @@ void ResourceController::AddScatteredResource(int amount, Vector3 worldPos, int 
     if (iconCount <= 0) return;
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) {
-        engine::Debug::LogError(
-            "ResourceController: no main camera; " + saveName + " is added without a flight", this);
-        ModifyResource(amount);
-        if (callback) callback();
+        AddWithoutFlight(amount, callback);
         return;
     }
     const Vector3 s = OnScreen(camera->WorldToScreenPoint(worldPos));

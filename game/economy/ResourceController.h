@@ -91,6 +91,7 @@ class ResourceController : public engine::MonoBehaviour {
     // A copy of the icon under its parent, growing from 0 to the scale.
     engine::RectTransform* CloneResourceIcon(float scale);
     void MoveCloneAndCollect(int amount, engine::RectTransform* copy, ResourceAddCallbackDelegate callback);
+    void AddWithoutFlight(int amount, const ResourceAddCallbackDelegate& callback);
     engine::Routine SpendIconAnimationRoutine(engine::Ref<engine::Transform> target,
                                               ResourceSpendCallbackDelegate callback,
                                               engine::Ref<engine::RectTransform> copy);

@@ -180,6 +180,33 @@ bool ColliderSnapshot::BoxOverlapsShape(int index, const detail::OrientedBox& bo
 
 // ---------------------------------------------------------------- queries
 
+template <class Stop, class Visit>
+void ColliderSnapshot::SweepCells(Vector3 o, Vector3 d, float r, float maxDistance, Stop&& stopAt,
+                                  Visit&& visit) const {
+    // Walk the part of the ray that lies inside the grid, one cell at a time.
+    const Vector3 rr{r, r, r};
+    const Bounds grid{
+        origin_ - rr,
+        origin_ + Vector3{static_cast<float>(nx_), static_cast<float>(ny_), static_cast<float>(nz_)} * cell_ +
+            rr};
+    float t0, t1;
+    if (!RayThroughBounds(o, d, grid, t0, t1)) return;
+    t1 = std::min(t1, maxDistance);
+    // Steps counted in whole cells, so that a far origin (where adding a
+    // cell to the distance changes nothing) still moves on.
+    for (long k = 0;; ++k) {
+        const float s0 = t0 + static_cast<float>(k) * cell_;
+        if (s0 > t1 || stopAt(s0)) break;
+        const float s1 = std::min(t0 + static_cast<float>(k + 1) * cell_, t1);
+        const Vector3 p0 = o + d * s0, p1 = o + d * s1;
+        const Bounds seg{Min(p0, p1) - rr, Max(p0, p1) + rr};
+        ForEachInRange(RangeOf(seg), [&](int i) {
+            if (shapes_[static_cast<std::size_t>(i)].bounds.Intersects(seg)) visit(i);
+        });
+        if (s1 >= t1) break;
+    }
+}
+
 bool ColliderSnapshot::Cast(Vector3 o, float r, Vector3 d, float maxDistance, QueryFilter filter,
                             RaycastHit& hit) const {
     d = d.normalized();
@@ -201,30 +228,9 @@ bool ColliderSnapshot::Cast(Vector3 o, float r, Vector3 d, float maxDistance, Qu
         found = true;
     };
     for (int i : large_) test(i);
-
-    // Walk the part of the ray that lies inside the grid, one cell at a time.
-    Bounds grid{
-        origin_ - Vector3{r, r, r},
-        origin_ + Vector3{static_cast<float>(nx_), static_cast<float>(ny_), static_cast<float>(nz_)} * cell_ +
-            Vector3{r, r, r}};
-    float t0, t1;
-    if (!RayThroughBounds(o, d, grid, t0, t1)) return found;
-    t1 = std::min(t1, maxDistance);
-    const Vector3 rr{r, r, r};
-    // Steps counted in whole cells, so that a far origin (where adding a
-    // cell to the distance changes nothing) still moves on.
-    for (long k = 0;; ++k) {
-        const float s0 = t0 + static_cast<float>(k) * cell_;
-        if (s0 > t1) break;
-        if (found && best < s0) break;  // nothing further along can be nearer
-        const float s1 = std::min(t0 + static_cast<float>(k + 1) * cell_, t1);
-        const Vector3 p0 = o + d * s0, p1 = o + d * s1;
-        const Bounds seg{Min(p0, p1) - rr, Max(p0, p1) + rr};
-        ForEachInRange(RangeOf(seg), [&](int i) {
-            if (shapes_[static_cast<std::size_t>(i)].bounds.Intersects(seg)) test(i);
-        });
-        if (s1 >= t1) break;
-    }
+    // Nothing further along the sweep can be nearer than a hit already found.
+    SweepCells(
+        o, d, r, maxDistance, [&](float s0) { return found && best < s0; }, test);
     return found;
 }
 
@@ -246,26 +252,8 @@ int ColliderSnapshot::CastAll(Vector3 o, float r, Vector3 d, float maxDistance, 
         if (CastShape(i, o, r, d, maxDistance, h)) hits.push_back(h);
     };
     for (int i : large_) test(i);
-    Bounds grid{
-        origin_ - Vector3{r, r, r},
-        origin_ + Vector3{static_cast<float>(nx_), static_cast<float>(ny_), static_cast<float>(nz_)} * cell_ +
-            Vector3{r, r, r}};
-    float t0, t1;
-    if (RayThroughBounds(o, d, grid, t0, t1)) {
-        t1 = std::min(t1, maxDistance);
-        const Vector3 rr{r, r, r};
-        for (long k = 0;; ++k) {
-            const float s0 = t0 + static_cast<float>(k) * cell_;
-            if (s0 > t1) break;
-            const float s1 = std::min(t0 + static_cast<float>(k + 1) * cell_, t1);
-            const Vector3 p0 = o + d * s0, p1 = o + d * s1;
-            const Bounds seg{Min(p0, p1) - rr, Max(p0, p1) + rr};
-            ForEachInRange(RangeOf(seg), [&](int i) {
-                if (shapes_[static_cast<std::size_t>(i)].bounds.Intersects(seg)) test(i);
-            });
-            if (s1 >= t1) break;
-        }
-    }
+    SweepCells(
+        o, d, r, maxDistance, [](float) { return false; }, test);
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& x, const RaycastHit& y) {
         return x.distance != y.distance ? x.distance < y.distance
                                         : x.colliderInstanceID < y.colliderInstanceID;
