@@ -11,9 +11,9 @@
 #include "content/arena/Arena.h"
 #include "game/enemies/EnemyMovementRaycastGeneratorJob.h"
 #include "game/enemies/EnemyMovementSystem.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Jobs.h"
-#include "platform/engine/PhysicsCommands.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/jobs/Jobs.h"
+#include "platform/engine/physics/PhysicsCommands.h"
 
 namespace {
 

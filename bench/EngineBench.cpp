@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
 
 namespace {
 

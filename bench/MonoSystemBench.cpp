@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kit/systems/MonoSystem.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 
 namespace {
 

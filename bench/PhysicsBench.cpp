@@ -13,12 +13,12 @@
 #include <random>
 #include <vector>
 
-#include "platform/engine/ColliderSnapshot.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Jobs.h"
-#include "platform/engine/Physics.h"
-#include "platform/engine/PhysicsCommands.h"
-#include "platform/engine/PhysicsWorld.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/jobs/Jobs.h"
+#include "platform/engine/physics/ColliderSnapshot.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/PhysicsCommands.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "kit/saves/SaveUtility.h"
 #include "kit/saves/ValueDatabase.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Files.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/io/Files.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 
 namespace content {
 

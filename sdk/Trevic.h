@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Event.h"
+#include "platform/engine/core/Event.h"
 #include "sdk/IProgressionEvents.h"
 #include "sdk/TrevicConfigObject.h"
 #include "sdk/TrevicHooks.h"

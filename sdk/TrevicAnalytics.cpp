@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 #include "sdk/Trevic.h"
 #include "sdk/TrevicEventLabels.h"
 #include "sdk/analytics/TrevicPerformanceTrackerFactory.h"

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "platform/engine/Files.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/io/Files.h"
 
 namespace Orv::TrevicSDK::Runtime::_Trevic {
 

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/core/Object.h"
 
 namespace Orv::TrevicSDK::Runtime::_Trevic {
 

@@ -7,9 +7,9 @@
 // and the sequence goes on, so the end callback always comes.
 #include <cmath>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 #include "sdk/Trevic.h"
 
 namespace Orv::TrevicSDK::Runtime::_Trevic {

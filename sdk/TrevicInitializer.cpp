@@ -1,8 +1,8 @@
 #include "sdk/TrevicInitializer.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 
 namespace Orv::TrevicSDK::Runtime::_Trevic {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 #include "sdk/Trevic.h"
 #include "sdk/TrevicConfigObject.h"
 

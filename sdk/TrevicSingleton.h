@@ -13,8 +13,8 @@
 #include <mutex>
 #include <string>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
 
 namespace Orv::TrevicSDK::Runtime::_Trevic {
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Routine.h"
 
 namespace engine {
 class Transform;

@@ -1,8 +1,8 @@
 #include "app/analytics/Analytics.h"
 
 #include "kit/version/GameVersionHandler.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/partners/Facebook.h"
 #include "platform/partners/GameAnalytics.h"
 #include "sdk/Trevic.h"

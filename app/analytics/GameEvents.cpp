@@ -2,7 +2,7 @@
 
 #include "app/flow/SDKInitializer.h"
 #include "kit/version/GameVersionHandler.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "sdk/Trevic.h"
 
 namespace ovrel {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Prefs.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/io/Prefs.h"
 
 namespace ovrel {
 

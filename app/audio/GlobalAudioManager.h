@@ -12,7 +12,7 @@
 
 #include "app/audio/ClipConfig.h"
 #include "kit/core/MonoSingleton.h"
-#include "platform/engine/Audio.h"
+#include "platform/engine/audio/Audio.h"
 
 namespace ovrel {
 

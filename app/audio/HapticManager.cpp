@@ -1,7 +1,7 @@
 #include "app/audio/HapticManager.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Prefs.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/io/Prefs.h"
 
 namespace ovrel {
 

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "kit/core/MonoSingleton.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/CameraRig.h"
+#include "platform/engine/scene/Camera.h"
+#include "platform/engine/scene/CameraRig.h"
 #include "platform/tween/Tween.h"
 
 namespace ovrel {

@@ -5,7 +5,7 @@
 
 #include "app/flow/SDKInitializer.h"
 #include "kit/scenes/SceneLoader.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/core/Application.h"
 
 namespace ovrel {
 

@@ -1,6 +1,6 @@
 #include "app/flow/GameManager.h"
 
-#include "platform/engine/Application.h"
+#include "platform/engine/core/Application.h"
 
 namespace ovrel {
 

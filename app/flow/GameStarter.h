@@ -1,7 +1,7 @@
 #pragma once
 // Starts the level: automatically after two frames, or on the first tap on its
 // screen element.
-#include "platform/engine/UI.h"
+#include "platform/engine/ui/UI.h"
 
 namespace ovrel {
 

@@ -9,7 +9,7 @@
 #include "app/input/TouchData.h"
 #include "app/input/TouchState.h"
 #include "kit/core/MonoSingleton.h"
-#include "platform/engine/Touchscreen.h"
+#include "platform/engine/input/Touchscreen.h"
 
 namespace ovrel {
 

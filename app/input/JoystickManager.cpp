@@ -5,7 +5,7 @@
 #include "app/flow/GameManager.h"
 #include "app/input/InputManager.h"
 #include "kit/blend/OvrelUtilities.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/core/Application.h"
 
 namespace ovrel {
 

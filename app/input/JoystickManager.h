@@ -9,8 +9,8 @@
 #include "app/input/TouchData.h"
 #include "kit/core/MonoSingleton.h"
 #include "kit/scenes/CanvasVisibilityController.h"
-#include "platform/engine/AnimationCurve.h"
-#include "platform/engine/UI.h"
+#include "platform/engine/core/AnimationCurve.h"
+#include "platform/engine/ui/UI.h"
 
 namespace ovrel {
 

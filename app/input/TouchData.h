@@ -1,7 +1,7 @@
 #pragma once
 // One step of a touch gesture. Positions are screen pixels divided by the
 // screen width on both axes (x runs 0..1, y 0..height/width); z is 0.
-#include "platform/engine/Math.h"
+#include "platform/engine/core/Math.h"
 
 namespace ovrel {
 

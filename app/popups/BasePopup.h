@@ -19,8 +19,8 @@
 #include "app/popups/PopupUtilities.h"
 #include "kit/core/MonoSingleton.h"
 #include "kit/scenes/CanvasVisibilityController.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Trace.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Trace.h"
 
 namespace ovrel {
 

@@ -2,7 +2,7 @@
 // What every popup offers to the components around it: showing, hiding, and
 // the events raised after each. A component that adds a handler to a popup's
 // event removes it in its own destroy hook while the popup is still alive.
-#include "platform/engine/Event.h"
+#include "platform/engine/core/Event.h"
 
 namespace ovrel {
 

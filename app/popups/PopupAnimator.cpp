@@ -1,7 +1,7 @@
 #include "app/popups/PopupAnimator.h"
 
 #include "app/popups/PopupUtilities.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace ovrel {
 

@@ -2,7 +2,7 @@
 
 #include "app/popups/PopupUtilities.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace ovrel {
 

@@ -4,7 +4,7 @@
 // its own object; OnTap hides the popup. The listener is removed in the destroy
 // hook. Without a popup or a button it logs an error and does nothing.
 #include "app/popups/IBasePopup.h"
-#include "platform/engine/Button.h"
+#include "platform/engine/ui/Button.h"
 
 namespace ovrel {
 

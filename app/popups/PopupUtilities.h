@@ -10,8 +10,8 @@
 //   overshoot 1.5.
 // - AnimateDisappear: y scale 1 at once, then to 0.25 over 0.25 s, in-cubic
 //   (the fading canvas has hidden the panel by then).
-#include "platform/engine/GameObject.h"
-#include "platform/engine/UI.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/UI.h"
 
 namespace ovrel {
 

@@ -17,8 +17,8 @@
 #include <string>
 
 #include "app/settings/SettingsData.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/UI.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/UI.h"
 
 namespace engine::tween {
 class Tween;

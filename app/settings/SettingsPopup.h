@@ -9,7 +9,7 @@
 // listeners are attached at most once however often Show runs, and detached
 // in the destroy hook as well.
 #include "app/popups/BasePopup.h"
-#include "platform/engine/Toggle.h"
+#include "platform/engine/ui/Toggle.h"
 
 namespace ovrel {
 

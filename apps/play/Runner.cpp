@@ -15,9 +15,9 @@
 #include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerUnit.h"
 #include "kit/version/GameVersionHandler.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Files.h"
-#include "platform/engine/Trace.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Trace.h"
+#include "platform/engine/io/Files.h"
 
 namespace play {
 

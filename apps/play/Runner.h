@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/TouchScript.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/input/TouchScript.h"
 
 namespace play {
 

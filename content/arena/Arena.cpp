@@ -16,8 +16,8 @@
 #include "game/player/PlayerRangedController.h"
 #include "game/player/PlayerUnit.h"
 #include "kit/pooling/PoolingManager.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Physics.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/physics/Physics.h"
 
 namespace content {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/Game.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/Math.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/physics/Collider.h"
 
 namespace game {
 class EnemyMovementSystem;

@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/engine/Math.h"
+#include "platform/engine/core/Math.h"
 
 namespace content {
 

@@ -20,14 +20,14 @@
 #include "game/player/PlayerBullet.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerUnit.h"
-#include "platform/engine/Assets.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/LayerMask.h"
-#include "platform/engine/ParticleSystem.h"
-#include "platform/engine/Physics.h"
-#include "platform/engine/Prefab.h"
-#include "platform/engine/Renderer.h"
-#include "platform/engine/Rigidbody.h"
+#include "platform/engine/core/LayerMask.h"
+#include "platform/engine/core/Prefab.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/scene/Assets.h"
+#include "platform/engine/scene/ParticleSystem.h"
+#include "platform/engine/scene/Renderer.h"
 
 namespace content {
 

@@ -21,11 +21,11 @@
 #include "game/player/PlayerUnit.h"
 #include "game/player/PlayerWeaponIKController.h"
 #include "game/ui/TimerManager.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Rig.h"
-#include "platform/engine/Rigidbody.h"
-#include "platform/engine/UI.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/scene/Rig.h"
+#include "platform/engine/ui/UI.h"
 
 namespace content {
 

@@ -10,7 +10,7 @@
 #include "content/definitions/Definition.h"
 #include "content/scenes/Scenes.h"
 #include "kit/scenes/CanvasVisibilityController.h"
-#include "platform/engine/UI.h"
+#include "platform/engine/ui/UI.h"
 
 namespace content {
 

@@ -7,7 +7,7 @@
 #include "content/scenes/Scenes.h"
 #include "kit/scenes/SceneLoader.h"
 #include "kit/version/GameVersionHandler.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/core/Application.h"
 
 namespace content {
 

@@ -9,9 +9,9 @@
 #include "game/ui/PausePopup.h"
 #include "game/ui/SettingsPopupOpener.h"
 #include "kit/scenes/CanvasVisibilityController.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Toggle.h"
-#include "platform/engine/UI.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Toggle.h"
+#include "platform/engine/ui/UI.h"
 
 namespace content {
 

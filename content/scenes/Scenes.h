@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "content/Game.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 
 namespace Orv::TrevicSDK::Runtime::_Trevic {
 class TrevicConfigObject;

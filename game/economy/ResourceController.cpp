@@ -4,11 +4,11 @@
 
 #include "app/camera/CameraManager.h"
 #include "game/economy/StatisticManager.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Keyboard.h"
-#include "platform/engine/Prefs.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/input/Keyboard.h"
+#include "platform/engine/io/Prefs.h"
+#include "platform/engine/scene/Camera.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tweens.h"
 

@@ -15,9 +15,9 @@
 #include <string>
 
 #include "game/economy/ResourceType.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/UI.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Event.h"
+#include "platform/engine/ui/UI.h"
 
 namespace game {
 

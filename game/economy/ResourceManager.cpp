@@ -1,7 +1,7 @@
 #include "game/economy/ResourceManager.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 
 namespace game {
 

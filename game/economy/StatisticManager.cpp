@@ -1,7 +1,7 @@
 #include "game/economy/StatisticManager.h"
 
 #include "kit/saves/SaveUtility.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/core/Application.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // or there are none).
 #include <vector>
 
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 
 namespace engine {
 class ParticleSystem;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/enemies/BaseState.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/core/Event.h"
 
 namespace ovrel {
 class StandardPoolable;

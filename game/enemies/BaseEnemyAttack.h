@@ -7,7 +7,7 @@
 // its cooldown; every spawn restarts the cooldown. PerformAttack restarts it
 // and holds one stop request on the enemy for attackDuration seconds.
 #include "kit/random/IWeighted.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 
 namespace ovrel {
 class StandardPoolable;

@@ -6,7 +6,7 @@
 // in its own list is exited and entered again).
 #include <vector>
 
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 
 namespace game {
 

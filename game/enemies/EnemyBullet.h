@@ -4,9 +4,9 @@
 // bullets play their explosion and are destroyed 1.5 s later. An ended bullet
 // ignores every further contact, so a bullet that ended on a wall never also
 // hurts the player in the same physics step.
-#include "platform/engine/Collider.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/physics/Collider.h"
 
 namespace engine {
 class MeshRenderer;

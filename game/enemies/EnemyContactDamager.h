@@ -3,7 +3,7 @@
 // living player is within contactDistance (horizontal, from the latest
 // movement result), the player takes 1 damage; the player's invincibility
 // after a hit decides how often it lands.
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 
 namespace game {
 

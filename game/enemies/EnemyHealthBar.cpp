@@ -3,8 +3,8 @@
 #include "app/camera/CameraManager.h"
 #include "game/enemies/EnemyPoolable.h"
 #include "game/enemies/EnemyUnit.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/scene/Camera.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "kit/blend/Blendables.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Renderer.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Event.h"
+#include "platform/engine/scene/Renderer.h"
 
 namespace engine::tween {
 class Tween;

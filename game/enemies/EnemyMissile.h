@@ -2,8 +2,8 @@
 // A lobbed missile: jumps to a target point on an arc and explodes there,
 // hurting the player only when strictly inside damageRadius (3-D distance);
 // its mesh points along its flight. Destroyed 1.5 s after the blast.
-#include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Math.h"
 
 namespace engine {
 class ParticleSystem;

@@ -11,10 +11,10 @@
 // (0.1 above the ground under the 0.5 raised origin) gets gravity (0, -9.81, 0)
 // added. An enemy at zero horizontal distance from the player gets a zero
 // direction (its record is empty and is not delivered).
-#include "platform/engine/Jobs.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/NativeArray.h"
-#include "platform/engine/PhysicsCommands.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/jobs/Jobs.h"
+#include "platform/engine/jobs/NativeArray.h"
+#include "platform/engine/physics/PhysicsCommands.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "game/player/PlayerAccessor.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerUnit.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
 
 namespace game {
 

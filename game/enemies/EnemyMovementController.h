@@ -13,9 +13,9 @@
 #include "game/enemies/EnemyMovementCalculationJob.h"
 #include "kit/blend/Blendables.h"
 #include "kit/systems/SystemBehaviour.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Rigidbody.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Event.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/Rigidbody.h"
 
 namespace ovrel {
 class StandardPoolable;

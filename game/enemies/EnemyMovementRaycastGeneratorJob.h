@@ -10,10 +10,10 @@
 // i x (L + 2).
 #include <vector>
 
-#include "platform/engine/Jobs.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/NativeArray.h"
-#include "platform/engine/PhysicsCommands.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/jobs/Jobs.h"
+#include "platform/engine/jobs/NativeArray.h"
+#include "platform/engine/physics/PhysicsCommands.h"
 
 namespace game {
 

@@ -6,10 +6,10 @@
 #include "game/enemies/EnemyMovementController.h"
 #include "game/player/PlayerAccessor.h"
 #include "game/player/PlayerMovementController.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Gizmos.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/scene/Gizmos.h"
 
 namespace game {
 

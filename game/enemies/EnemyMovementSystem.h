@@ -33,7 +33,7 @@
 #include "game/enemies/EnemyMovementCalculationJob.h"
 #include "game/enemies/EnemyMovementRaycastGeneratorJob.h"
 #include "kit/systems/MonoSystem.h"
-#include "platform/engine/NativeArray.h"
+#include "platform/engine/jobs/NativeArray.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/enemies/BaseEnemyAttack.h"
-#include "platform/engine/Math.h"
+#include "platform/engine/core/Math.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "game/enemies/BaseState.h"
 #include "game/enemies/EnemyPoolable.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 
 namespace game {
 

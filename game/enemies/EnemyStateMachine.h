@@ -2,7 +2,7 @@
 // An enemy's state machine: runs the current state every frame and, when it
 // may be left, tries its transitions. Each pool leave installs the initial
 // state; a pool return only exits the current one.
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 
 namespace ovrel {
 class StandardPoolable;

@@ -7,9 +7,9 @@
 #include "game/enemies/WanderState.h"
 #include "kit/blend/OvrelUtilities.h"
 #include "kit/random/WeightedRandomizer.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "game/enemies/EnemyMovementController.h"
 #include "game/enemies/EnemyPoolable.h"
 #include "game/ui/DamageCounterManager.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {

@@ -12,9 +12,9 @@
 // to its pool, and for a boss the ending popup is shown (when one exists).
 #include <memory>
 
-#include "platform/engine/Collider.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Event.h"
+#include "platform/engine/physics/Collider.h"
 
 namespace engine::tween {
 class Tween;

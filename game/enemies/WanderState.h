@@ -4,7 +4,7 @@
 // hurt or sees the player closer than `maxPlayerDistance`. Never entered by a
 // transition: an enemy wanders only as its initial state.
 #include "game/enemies/BaseState.h"
-#include "platform/engine/Math.h"
+#include "platform/engine/core/Math.h"
 
 namespace ovrel {
 class StandardPoolable;

@@ -2,7 +2,7 @@
 
 #include "game/player/PlayerAccessor.h"
 #include "game/player/PlayerMovementController.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {

@@ -8,8 +8,8 @@
 // focus (the player's position as recorded this frame plus offset) and
 // looks at the focus. No smoothing of its own.
 #include "game/player/Stat.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Math.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerOrientationController.h"
 #include "game/player/PlayerUnit.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 // own object, and its attack controller (ranged or melee) when it has one;
 // readers treat an empty attack slot as "no attack target".
 #include "kit/core/MonoSingleton.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/core/Object.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Base of the player's attack controllers: what the player is attacking.
 // The orientation controller turns the character toward `target`.
-#include "platform/engine/Component.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Transform.h"
 
 namespace game {
 

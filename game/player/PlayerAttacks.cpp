@@ -17,7 +17,7 @@
 #include "game/player/PlayerWeaponIKController.h"
 #include "kit/physics/OvrelMiscExtensions.h"
 #include "kit/pooling/PoolingManager.h"
-#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/scene/ParticleSystem.h"
 
 namespace game {
 

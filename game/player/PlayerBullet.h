@@ -5,9 +5,9 @@
 // them) and stops; it also stops when its lifetime is over, and goes back to
 // its pool 0.5 s after stopping. Scenery and dead enemies are passed through.
 #include "kit/pooling/StandardPoolable.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/Math.h"
+#include "platform/engine/core/Event.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/physics/Collider.h"
 
 namespace engine {
 class ParticleSystem;

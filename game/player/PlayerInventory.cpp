@@ -2,7 +2,7 @@
 
 #include "game/player/PlayerStatManager.h"
 #include "kit/saves/SaveUtility.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace game {
 

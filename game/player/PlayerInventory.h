@@ -12,8 +12,8 @@
 
 #include "game/player/Stat.h"
 #include "kit/saves/SaveData.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Event.h"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 
 #include "game/player/PlayerAttackController.h"
 #include "game/player/Stat.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/Event.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/Event.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/scene/Animator.h"
 
 namespace game {
 

@@ -16,8 +16,8 @@
 
 #include "game/player/Stat.h"
 #include "kit/blend/Blendables.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Rigidbody.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/physics/Rigidbody.h"
 
 namespace game {
 

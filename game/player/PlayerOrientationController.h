@@ -8,8 +8,8 @@
 // the facing then blends toward it. Each fixed step the mesh's world
 // rotation looks along the facing with world up.
 #include "kit/blend/Blendables.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Transform.h"
 
 namespace game {
 

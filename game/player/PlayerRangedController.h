@@ -11,7 +11,7 @@
 #include "game/player/PlayerAttackController.h"
 #include "game/player/Stat.h"
 #include "kit/pooling/PoolRecipe.h"
-#include "platform/engine/Event.h"
+#include "platform/engine/core/Event.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "game/player/PlayerInventory.h"
 #include "game/player/PlayerStatManager.h"
 #include "kit/saves/SaveUtility.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/GameObject.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 // 0 by 10 per second, and the rig constraint takes the weight. The player's
 // death releases the spine at once.
 #include "kit/blend/Blendables.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Rig.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/scene/Rig.h"
 
 namespace game {
 

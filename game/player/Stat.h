@@ -9,7 +9,7 @@
 // same.
 #include <cstdint>
 
-#include "platform/engine/Event.h"
+#include "platform/engine/core/Event.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kit/core/MonoSingleton.h"
-#include "platform/engine/Math.h"
+#include "platform/engine/core/Math.h"
 
 namespace game {
 

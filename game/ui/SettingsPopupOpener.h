@@ -2,7 +2,7 @@
 // A button that opens the pause popup: at creation it adds a click listener
 // to the button on its own object that shows the live PausePopup (nothing
 // happens when there is none). The listener is removed in the destroy hook.
-#include "platform/engine/Button.h"
+#include "platform/engine/ui/Button.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Audio.h"
+#include "platform/engine/audio/Audio.h"
+#include "platform/engine/core/Application.h"
 
 namespace game {
 

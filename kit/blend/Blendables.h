@@ -1,6 +1,6 @@
 #pragma once
 // Values that move toward a target when blended once a frame.
-#include "platform/engine/Math.h"
+#include "platform/engine/core/Math.h"
 
 namespace ovrel {
 

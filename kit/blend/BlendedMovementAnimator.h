@@ -2,8 +2,8 @@
 // Feeds the animation parameter "Motion" with the smoothed speed of its
 // object, as a fraction of maxSpeed.
 #include "kit/blend/Blendables.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/scene/Animator.h"
 
 namespace ovrel {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/engine/Application.h"
+#include "platform/engine/core/Application.h"
 
 namespace ovrel {
 

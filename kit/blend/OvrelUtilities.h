@@ -1,6 +1,6 @@
 #pragma once
 // Frame-rate-independent smoothing and a few geometric helpers.
-#include "platform/engine/Math.h"
+#include "platform/engine/core/Math.h"
 
 namespace ovrel {
 

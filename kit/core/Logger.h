@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/core/Object.h"
 
 namespace ovrel {
 

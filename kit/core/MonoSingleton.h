@@ -8,7 +8,7 @@
 // subclass skips its own set-up. Subclasses that override Awake call the base
 // first.
 #include "kit/core/Logger.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 
 namespace ovrel {
 

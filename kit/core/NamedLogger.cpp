@@ -1,6 +1,6 @@
 #include "kit/core/NamedLogger.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace ovrel {
 

@@ -1,8 +1,8 @@
 #include "kit/gizmos/OvrelGizmos.h"
 
 #include "kit/blend/OvrelUtilities.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Gizmos.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/scene/Gizmos.h"
 
 namespace ovrel {
 

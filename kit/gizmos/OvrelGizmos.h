@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Mesh.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/scene/Mesh.h"
 
 namespace ovrel {
 

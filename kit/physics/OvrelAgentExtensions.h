@@ -1,7 +1,7 @@
 #pragma once
 // Arrival tests for navigation agents.
-#include "platform/engine/NavMeshAgent.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/scene/NavMeshAgent.h"
 
 namespace ovrel {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/engine/LayerMask.h"
+#include "platform/engine/core/LayerMask.h"
 
 namespace ovrel {
 

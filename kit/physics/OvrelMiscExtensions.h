@@ -1,7 +1,7 @@
 #pragma once
 // Look-up of a collider's owner through its rigid body, and a quaternion scale.
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Physics.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/physics/Physics.h"
 
 namespace ovrel {
 

@@ -13,8 +13,8 @@
 
 #include "kit/physics/OvrelMiscExtensions.h"
 #include "kit/random/OvrelArrayExtensions.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Physics.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/physics/Physics.h"
 
 namespace ovrel {
 

@@ -2,7 +2,7 @@
 // A pooled particle effect: played when it leaves its pool, returned to the
 // pool by itself when the effect stops.
 #include "kit/pooling/StandardPoolable.h"
-#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/scene/ParticleSystem.h"
 
 namespace ovrel {
 

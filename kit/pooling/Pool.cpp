@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "kit/pooling/PoolRecipe.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Prefab.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Prefab.h"
 
 namespace ovrel {
 

@@ -5,7 +5,7 @@
 // pools.
 #include <string>
 
-#include "platform/engine/Assets.h"
+#include "platform/engine/scene/Assets.h"
 
 namespace ovrel {
 

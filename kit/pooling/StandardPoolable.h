@@ -8,7 +8,7 @@
 // Disposing an object that is already parked changes nothing.
 #include <memory>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 
 namespace ovrel {
 

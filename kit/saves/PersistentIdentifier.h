@@ -10,7 +10,7 @@
 // by hand in the same form (idLength letters from validIdentifierChars).
 #include <string>
 
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 
 namespace ovrel {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Base of every saved record. A record is a plain class with serialisable
 // fields that names them once with ENGINE_JSON_FIELDS (see
-// platform/engine/Json.h); SaveUtility writes and reads it as one JSON object.
+// platform/engine/io/Json.h); SaveUtility writes and reads it as one JSON object.
 // The base has no fields and no operations.
-#include "platform/engine/Json.h"
+#include "platform/engine/io/Json.h"
 
 namespace ovrel {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "kit/saves/ValueDatabase.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Files.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/io/Files.h"
 
 namespace ovrel {
 

@@ -26,7 +26,7 @@
 #include <type_traits>
 
 #include "kit/saves/SaveData.h"
-#include "platform/engine/Json.h"
+#include "platform/engine/io/Json.h"
 
 namespace ovrel {
 

@@ -5,7 +5,7 @@
 // canvas out. A persistent singleton, so its routine survives the change.
 #include "kit/core/MonoSingleton.h"
 #include "kit/scenes/CanvasVisibilityController.h"
-#include "platform/engine/UI.h"
+#include "platform/engine/ui/UI.h"
 
 namespace ovrel {
 

@@ -40,8 +40,8 @@
 #include "kit/core/MonoSingleton.h"
 #include "kit/core/NamedLogger.h"
 #include "kit/systems/SystemBehaviour.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Profiler.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Profiler.h"
 
 namespace ovrel {
 

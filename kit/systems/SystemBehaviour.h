@@ -5,7 +5,7 @@
 // is not in the array. The behaviour passes itself to its system's
 // AddBehaviour when it becomes active and to RemoveBehaviour when it stops;
 // the change takes effect at the start of the system's next pass.
-#include "platform/engine/Component.h"
+#include "platform/engine/core/Component.h"
 
 namespace ovrel {
 

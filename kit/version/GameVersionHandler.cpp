@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/engine/Prefs.h"
+#include "platform/engine/io/Prefs.h"
 
 namespace ovrel {
 

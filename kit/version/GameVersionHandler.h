@@ -22,7 +22,7 @@
 
 #include "kit/core/MonoSingleton.h"
 #include "kit/core/NamedLogger.h"
-#include "platform/engine/WallClock.h"
+#include "platform/engine/io/WallClock.h"
 
 namespace ovrel {
 

@@ -1,6 +1,6 @@
 #include "platform/haptics/Haptics.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 
 namespace engine::haptics {
 

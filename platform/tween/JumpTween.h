@@ -6,7 +6,7 @@
 // targets the transform, so it dies with it.
 #include <memory>
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/tween/Tween.h"
 
 namespace engine::tween {

@@ -4,8 +4,8 @@
 // Tweens::Kill(component) stops it.
 #include <memory>
 
-#include "platform/engine/Transform.h"
-#include "platform/engine/UI.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/UI.h"
 #include "platform/tween/Tween.h"
 
 namespace engine::tween {

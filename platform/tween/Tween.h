@@ -15,8 +15,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/engine/Math.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/core/Object.h"
 #include "platform/tween/Ease.h"
 
 namespace engine::tween {

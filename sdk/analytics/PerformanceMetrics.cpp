@@ -2,10 +2,10 @@
 
 #include <chrono>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/Mesh.h"
-#include "platform/engine/Rigidbody.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/io/Device.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/scene/Mesh.h"
 
 namespace Orv::TrevicSDK::Runtime::_Trevic {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/io/Device.h"
 
 namespace Orv::TrevicSDK::Runtime::_Trevic {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 #include "sdk/TrevicTypes.h"
 #include "sdk/analytics/PerformanceMetricBase.h"
 #include "sdk/analytics/TrackingType.h"

@@ -1,7 +1,7 @@
 #include "sdk/analytics/TrevicPerformanceTrackerFactory.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
 #include "sdk/analytics/PerformanceMetrics.h"
 
 namespace Orv::TrevicSDK::Runtime::_Trevic {

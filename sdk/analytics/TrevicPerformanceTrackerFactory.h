@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/core/Object.h"
 #include "sdk/analytics/TrevicPerformanceTracker.h"
 
 namespace engine {

@@ -14,8 +14,8 @@
 #include "game/enemies/EnemyPoolable.h"
 #include "game/enemies/EnemyStateMachine.h"
 #include "game/player/PlayerUnit.h"
-#include "platform/engine/Jobs.h"
-#include "platform/engine/Physics.h"
+#include "platform/engine/jobs/Jobs.h"
+#include "platform/engine/physics/Physics.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

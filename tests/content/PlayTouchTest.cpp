@@ -7,7 +7,7 @@
 #include "app/input/JoystickManager.h"
 #include "apps/play/Runner.h"
 #include "content/Game.h"
-#include "platform/engine/TouchScript.h"
+#include "platform/engine/input/TouchScript.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerStatManager.h"
 #include "game/player/PlayerUnit.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/TouchScript.h"
+#include "platform/engine/input/TouchScript.h"
+#include "platform/engine/scene/Camera.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "content/Game.h"
 #include "game/ui/PausePopup.h"
 #include "kit/saves/SaveUtility.h"
-#include "platform/engine/Prefs.h"
-#include "platform/engine/TouchScript.h"
+#include "platform/engine/input/TouchScript.h"
+#include "platform/engine/io/Prefs.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "game/player/PlayerOrientationController.h"
 #include "game/player/PlayerStatManager.h"
 #include "game/player/PlayerUnit.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/Rigidbody.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/scene/Camera.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "game/economy/ResourceController.h"
 #include "game/economy/ResourceManager.h"
 #include "game/economy/StatisticManager.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Keyboard.h"
-#include "platform/engine/Prefs.h"
+#include "platform/engine/input/Keyboard.h"
+#include "platform/engine/io/Prefs.h"
+#include "platform/engine/scene/Camera.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

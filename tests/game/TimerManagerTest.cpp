@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/TimerManager.h"
-#include "platform/engine/Audio.h"
+#include "platform/engine/audio/Audio.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

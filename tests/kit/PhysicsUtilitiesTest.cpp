@@ -8,8 +8,8 @@
 #include "kit/physics/OvrelLayerMaskExtensions.h"
 #include "kit/physics/OvrelMiscExtensions.h"
 #include "kit/physics/OvrelPhysicsUtilities.h"
-#include "platform/engine/Gizmos.h"
-#include "platform/engine/Mesh.h"
+#include "platform/engine/scene/Gizmos.h"
+#include "platform/engine/scene/Mesh.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "sdk/analytics/TrevicPerformanceTrackerFactory.h"
 #include "tests/sdk/SdkFixture.h"
 

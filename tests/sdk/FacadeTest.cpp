@@ -2,8 +2,8 @@
 // session timeout.
 #include <stdexcept>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/GameObject.h"
 #include "tests/sdk/SdkFixture.h"
 
 namespace sdk_tests {

@@ -1,8 +1,8 @@
 // The ordered, timed initialisation sequence and the bootstrap initializer.
 #include <stdexcept>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/GameObject.h"
 #include "sdk/TrevicInitializer.h"
 #include "tests/sdk/SdkFixture.h"
 

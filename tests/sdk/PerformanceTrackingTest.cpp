@@ -2,11 +2,11 @@
 // modes, the factory and the metrics.
 #include <chrono>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Mesh.h"
-#include "platform/engine/Rigidbody.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/io/Device.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/scene/Mesh.h"
 #include "sdk/analytics/TreviclyticsPerformance.h"
 #include "tests/sdk/SdkFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/tween/JumpTween.h"
 #include "tests/support/EngineFixture.h"
 

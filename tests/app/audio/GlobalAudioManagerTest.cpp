@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Prefs.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/io/Prefs.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Prefs.h"
+#include "platform/engine/io/Prefs.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/input/InputManager.h"
 #include "app/input/TouchSurface.h"
-#include "platform/engine/Touchscreen.h"
+#include "platform/engine/input/Touchscreen.h"
 #include "tests/app/popups/PopupRig.h"
 #include "tests/support/EngineFixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/popups/BasePopup.h"
 #include "app/popups/PopupAnimator.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/core/Application.h"
 #include "platform/tween/Tweens.h"
 #include "tests/app/popups/PopupRig.h"
 #include "tests/support/EngineFixture.h"

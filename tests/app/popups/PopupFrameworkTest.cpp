@@ -5,7 +5,7 @@
 #include "app/popups/BasePopup.h"
 #include "app/popups/PopupHider.h"
 #include "app/popups/PopupManager.h"
-#include "platform/engine/Trace.h"
+#include "platform/engine/core/Trace.h"
 #include "tests/app/popups/PopupRig.h"
 #include "tests/support/EngineFixture.h"
 

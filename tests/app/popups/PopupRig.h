@@ -6,8 +6,8 @@
 
 #include "app/popups/PopupRenderOptimizer.h"
 #include "kit/scenes/CanvasVisibilityController.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/UI.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/UI.h"
 
 namespace popup_rig {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/popups/ToastMessagePopup.h"
-#include "platform/engine/Application.h"
+#include "platform/engine/core/Application.h"
 #include "tests/app/popups/PopupRig.h"
 #include "tests/support/EngineFixture.h"
 

@@ -10,8 +10,8 @@
 #include "app/settings/SettingsController.h"
 #include "app/settings/SettingsPopup.h"
 #include "kit/saves/SaveUtility.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Prefs.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/io/Prefs.h"
 #include "tests/app/popups/PopupRig.h"
 #include "tests/support/EngineFixture.h"
 

@@ -6,9 +6,9 @@
 #include "game/enemies/EnemyBullet.h"
 #include "game/enemies/EnemyMissile.h"
 #include "game/enemies/EnemyRangedAttack.h"
-#include "platform/engine/ParticleSystem.h"
-#include "platform/engine/Prefab.h"
-#include "platform/engine/Renderer.h"
+#include "platform/engine/core/Prefab.h"
+#include "platform/engine/scene/ParticleSystem.h"
+#include "platform/engine/scene/Renderer.h"
 #include "tests/game/enemies/EnemyTestScene.h"
 
 using namespace engine;

@@ -6,10 +6,10 @@
 
 #include "game/enemies/EnemyMovementCalculationJob.h"
 #include "game/enemies/EnemyMovementRaycastGeneratorJob.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Jobs.h"
-#include "platform/engine/PhysicsCommands.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/jobs/Jobs.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/PhysicsCommands.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

@@ -24,10 +24,10 @@
 #include "game/player/PlayerStatManager.h"
 #include "game/player/PlayerUnit.h"
 #include "kit/pooling/PoolingManager.h"
-#include "platform/engine/Collider.h"
-#include "platform/engine/Jobs.h"
-#include "platform/engine/Renderer.h"
-#include "platform/engine/Rigidbody.h"
+#include "platform/engine/jobs/Jobs.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/scene/Renderer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace enemy_test {

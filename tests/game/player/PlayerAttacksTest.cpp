@@ -4,9 +4,9 @@
 #include "game/player/PlayerMeleeController.h"
 #include "game/player/PlayerRangedController.h"
 #include "game/player/PlayerWeaponIKController.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/ParticleSystem.h"
-#include "platform/engine/Rig.h"
+#include "platform/engine/scene/Animator.h"
+#include "platform/engine/scene/ParticleSystem.h"
+#include "platform/engine/scene/Rig.h"
 #include "tests/game/enemies/EnemyTestScene.h"
 
 using namespace engine;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kit/saves/SaveData.h"
-#include "platform/engine/Files.h"
+#include "platform/engine/io/Files.h"
 #include "tests/support/EngineFixture.h"
 
 namespace save_tests {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "kit/saves/ValueDatabase.h"
-#include "platform/engine/Prefs.h"
+#include "platform/engine/io/Prefs.h"
 #include "tests/kit/saves/SaveTestSupport.h"
 
 namespace save_tests {

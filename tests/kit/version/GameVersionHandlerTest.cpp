@@ -5,8 +5,8 @@
 #include <climits>
 #include <stdexcept>
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Prefs.h"
+#include "platform/engine/core/Application.h"
+#include "platform/engine/io/Prefs.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

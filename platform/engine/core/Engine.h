@@ -1,0 +1,351 @@
+#pragma once
+// The headless engine: owns the objects and scenes and runs the frame loop.
+//
+// Frame order of one Step():
+//   1. time advances (frame count + 1, scaled / unscaled delta from the clock)
+//      and log lines written off the main thread are delivered
+//   2. input: the Input phase hooks apply injected touches
+//   3. pointer events: the UI event system sends pointer down / up / click
+//   4. fixed steps: for each fixed step due, FixedUpdate of every behaviour,
+//      then the FixedStep hooks (physics, trigger and collision callbacks)
+//   5. Start of behaviours that became active since the last start phase
+//   6. Update
+//   7. routines resumed: next-frame, frame-count, elapsed-time and predicate waits
+//   8. web and async-load completions (Web hooks; scene-load progress)
+//   9. tweens (Tweens hooks)
+//  10. LateUpdate
+//  11. end-of-frame waits of routines
+//  12. deferred destroys
+//  13. pending scene switch (an asynchronous load that is ready activates)
+// A routine's frame or time wait registered in frame n is first checked in
+// frame n + 1; an end-of-frame wait resumes in phase 11 of the same frame.
+//
+// An exception escaping a hook, an event handler called by a hook, or a
+// routine is logged as an exception and the frame goes on.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/core/Event.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/core/Routine.h"
+
+namespace engine {
+
+class Prefs;
+
+// The screen's refresh rate as a ratio.
+struct RefreshRate {
+    unsigned numerator = 60;
+    unsigned denominator = 1;
+    double value() const { return static_cast<double>(numerator) / static_cast<double>(denominator); }
+};
+
+enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
+
+struct EngineSettings {
+    bool editor = false;            // running inside the authoring editor
+    bool developmentBuild = false;  // a development (debug) build
+    int screenWidth = 1080;
+    int screenHeight = 2340;
+    RefreshRate refreshRate{};
+    std::filesystem::path dataPath;  // persistent data folder
+    float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    int asyncLoadFrames = 3;  // frames an asynchronous scene load takes
+    unsigned seed = 1;
+};
+
+class Clock {
+  public:
+    virtual ~Clock() = default;
+    // Seconds of real time.
+    virtual double Now() const = 0;
+};
+
+class VirtualClock final : public Clock {
+  public:
+    double Now() const override { return now_; }
+    void Advance(double seconds) { now_ += seconds; }
+
+  private:
+    double now_ = 0;
+};
+
+// A running asynchronous operation (scene load, asset release).
+struct AsyncOperation {
+    float progress = 0;
+    bool isDone = false;
+    bool allowSceneActivation = true;
+    int priority = 0;
+};
+
+struct TimeState {
+    double time = 0;
+    double unscaledTime = 0;
+    double fixedTime = 0;
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;
+    long frameCount = 0;
+    bool inFixedStep = false;
+};
+
+struct AppSettings {
+    int targetFrameRate = -1;
+    int vSyncCount = 1;
+    int sleepTimeout = -2;
+    ThreadPriority backgroundLoadingPriority = ThreadPriority::BelowNormal;
+    int unloadUnusedAssetsCalls = 0;
+    bool paused = false;
+    bool focused = true;
+};
+
+class Engine {
+  public:
+    using SceneBuilder = std::function<void()>;
+    using PrefabBuilder = std::function<GameObject*(Transform* parent)>;
+    enum class Phase { Input, Pointer, FixedStep, Web, Tweens, Count };
+
+    explicit Engine(EngineSettings settings = {}, Clock* clock = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    EngineSettings& settings() { return settings_; }
+    Clock& clock() { return *clock_; }
+    // The engine's own clock, or nullptr when one was injected.
+    VirtualClock* virtualClock() { return ownClock_.get(); }
+    TimeState& time() { return time_; }
+    AppSettings& app() { return app_; }
+    std::mt19937& random() { return random_; }
+    Prefs& prefs();
+    double realtimeSinceStartup() const { return clock_->Now() - startTime_; }
+    // True while the end-of-frame waits of routines are being resumed.
+    bool inEndOfFrame() const { return inEndOfFrame_; }
+
+    // Scenes by build index.
+    void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    bool HasScene(int buildIndex) const;
+    int sceneCountInBuildSettings() const;
+    // Replaces the loaded scenes by the scene at once; false (with an error
+    // line) for an index that does not exist.
+    bool LoadScene(int buildIndex);
+    // Starts a single-mode load that completes over several frames; nullptr
+    // (with an error line) for an index that does not exist.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    Scene activeScene() const;
+    // The root objects of a loaded scene in their order (the persistent
+    // objects for the scene of handle 0).
+    std::vector<GameObject*> RootObjects(const Scene& scene) const;
+    Event<Scene>& sceneLoaded() { return sceneLoaded_; }
+    std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+
+    // Prefabs: named builders.
+    void RegisterPrefab(std::string name, PrefabBuilder builder);
+    bool HasPrefab(const std::string& name) const;
+    GameObject* Instantiate(const std::string& prefab, Transform* parent = nullptr);
+    // A copy of a live object's tree under `parent` (a root of the active
+    // scene without one): names (the root's with "(Clone)" added), layers,
+    // tags, active flags, local poses, and a copy of every component that can
+    // be copied (Component::CopyTo); one that cannot is left out with a
+    // warning. Awake runs once the whole copy exists. nullptr for a null or
+    // destroyed original.
+    GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+    // Builds objects in `fn` as one tree: Awake runs once all of it exists.
+    void Build(const std::function<void()>& fn);
+
+    // Frames.
+    void Step();
+    // Advances the engine's own clock by dt, then steps.
+    void StepFrame(double dt);
+    void StepFrames(int count, double dt);
+    // Application events.
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    // OnApplicationQuit on every behaviour, then the preference store is saved.
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+
+    Event<>& phase(Phase p) { return phases_[static_cast<int>(p)]; }
+    // One service object of type T per engine (event system, tweens, physics),
+    // built from the engine on first use and destroyed with it.
+    template <class T>
+    T& service() {
+        auto& slot = services_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>(*this);
+        return *static_cast<T*>(slot.get());
+    }
+    // Raised just before an object is destroyed (tweens on it die with it).
+    Event<Object*>& objectDestroyed() { return objectDestroyed_; }
+
+    // Objects.
+    GameObject* CreateObject(std::string name, Transform* parent);
+    void Destroy(Object* object);
+    void Destroy(Object* object, float seconds);
+    void DontDestroyOnLoad(GameObject* object);
+    // Visits every object of the loaded scenes in hierarchy order.
+    void ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        ForEachObject(
+            [&](GameObject& g) {
+                for (const auto& c : g.components()) {
+                    if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) out.push_back(t);
+                }
+            },
+            includeInactive);
+        return out;
+    }
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        auto all = FindObjectsOfType<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // Static state of the game and its services (singletons, hooks, caches)
+    // registers a reset here; the engine runs them all when it shuts down.
+    static void RegisterStaticReset(std::function<void()> reset);
+    static void ResetStatics();
+
+  private:
+    friend class GameObject;
+    friend class Transform;
+    friend class Behaviour;
+    friend class MonoBehaviour;
+    friend struct Routine::promise_type;
+    friend void detail::Suspend(Routine::Handle, detail::Wait);
+
+    struct SceneRecord {
+        int handle;
+        int buildIndex;
+        std::string name;
+        std::vector<GameObject*> roots;
+    };
+    struct SceneEntry {
+        std::string name;
+        SceneBuilder builder;
+    };
+    struct AsyncLoad {
+        std::shared_ptr<AsyncOperation> op;
+        int buildIndex;
+        long startFrame;
+    };
+    struct TimedDestroy {
+        Ref<Object> object;
+        double at;
+    };
+
+    SceneRecord* FindScene(int handle);
+    const SceneRecord* FindScene(int handle) const;
+    void AddRoot(GameObject* g);
+    void RemoveRoot(GameObject* g);
+    void SetSceneRecursive(GameObject* g, int handle);
+
+    void OnComponentAdded(Component* c);
+    void Awaken(Component* c);
+    void EnableBehaviour(Behaviour* b);
+    void DisableBehaviour(Behaviour* b);
+    void OnActivated(GameObject* g);
+    void OnDeactivated(GameObject* g);
+    void FlushAwake();
+
+    GameObject* CopyTree(const GameObject& original, Transform* parent);
+    void DestroyNow(Object* object);
+    void DestroyObjectTree(GameObject* g);
+    void DestroyComponentNow(Component* c, bool detach);
+    // Replaces the loaded scenes (not the persistent objects) by a new one.
+    void SwitchScene(int buildIndex);
+
+    enum HookList { kUpdateList, kLateList, kFixedList, kHookLists };
+    void RunStarts();
+    template <HookList L>
+    void RunHook();
+    void ResumeRoutines(bool endOfFrame);
+    void ResumeEntry(detail::RoutineEntry& e);
+    void SweepRoutines();
+    void AdvanceAsyncLoads();
+    void ProcessDestroys();
+    void CompactHookLists();
+    void RemoveFromHookList(MonoBehaviour* m, int list);
+
+    void RunPhase(Phase p);
+    template <class F>
+    void Guard(F&& fn, const Object* context);
+
+    EngineSettings settings_;
+    std::unique_ptr<VirtualClock> ownClock_;
+    Clock* clock_;
+    double startTime_ = 0;
+    double lastNow_ = 0;
+    double fixedAccumulator_ = 0;
+    TimeState time_;
+    AppSettings app_;
+    std::mt19937 random_;
+    std::unique_ptr<Prefs> prefs_;
+    bool quitRequested_ = false;
+
+    std::map<int, SceneEntry> sceneRegistry_;
+    std::map<std::string, PrefabBuilder> prefabs_;
+    std::vector<SceneRecord> scenes_;  // [0] is the persistent scene
+    int activeSceneHandle_ = -1;
+    int buildingSceneHandle_ = -1;
+    int nextSceneHandle_ = 1;
+    std::vector<AsyncLoad> asyncLoads_;
+    std::vector<std::pair<std::shared_ptr<AsyncOperation>, long>> assetUnloads_;
+    int pendingSwitch_ = -1;
+    std::shared_ptr<AsyncOperation> pendingSwitchOp_;
+    Event<Scene> sceneLoaded_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    std::vector<Ref<Object>> destroyQueue_;
+    std::vector<TimedDestroy> timedDestroys_;
+    int buildDepth_ = 0;
+    std::vector<Ref<Component>> pendingAwake_;
+    std::vector<Ref<MonoBehaviour>> pendingStart_;
+    // Started behaviours that override Update, LateUpdate, FixedUpdate.
+    std::vector<MonoBehaviour*> hookLists_[kHookLists];
+    bool hookListDirty_[kHookLists] = {};
+
+    std::vector<std::shared_ptr<detail::RoutineEntry>> routines_;
+    bool inEndOfFrame_ = false;
+
+    Event<> phases_[static_cast<int>(Phase::Count)];
+    Event<Object*> objectDestroyed_;
+    // Last, so services go first while the engine is still whole.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+
+    static Engine* current_;
+};
+
+// Deferred destruction and persistence of scene objects.
+void Destroy(Object* object);
+void Destroy(Object* object, float seconds);
+void DontDestroyOnLoad(GameObject* object);
+GameObject* Instantiate(const std::string& prefab, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return Engine::Current().FindObjectsOfType<T>(includeInactive);
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return Engine::Current().FindObjectOfType<T>(includeInactive);
+}
+
+}  // namespace engine

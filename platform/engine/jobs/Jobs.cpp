@@ -1,0 +1,386 @@
+#include "platform/engine/jobs/Jobs.h"
+
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/task_arena.h>
+#include <oneapi/tbb/task_group.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/jobs/NativeArray.h"
+
+namespace engine {
+
+namespace detail {
+
+// One scheduled job. It is launched (its body handed to the workers) once all
+// of its dependencies have finished; the dependency that finishes last
+// launches it from inside its own task, so by the time the main thread has
+// waited for every dependency the job is launched and can be waited for.
+struct JobState {
+    Jobs::RangeBody body;
+    int length = 0;
+    int batch = 1;
+    std::vector<std::shared_ptr<JobState>> dependencies;
+    JobAccess access;
+
+    tbb::task_group group;
+    std::mutex mutex;
+    bool finished = false;  // the body has run (guarded by mutex)
+    std::vector<std::shared_ptr<JobState>> dependents;
+    std::atomic<int> pending{1};
+    std::atomic<bool> done{false};
+    std::exception_ptr error;
+    bool completed = false;  // Complete() has returned (main thread only)
+    bool inline_ = false;    // ran synchronously: nothing to wait for
+};
+
+}  // namespace detail
+
+namespace {
+
+thread_local int jobDepth = 0;
+std::atomic<bool> synchronousMode{false};
+
+// Jobs in flight whose handles may have been dropped: kept alive until their
+// task has ended (main thread only).
+std::vector<std::shared_ptr<detail::JobState>>& InFlight() {
+    static std::vector<std::shared_ptr<detail::JobState>> jobs;
+    return jobs;
+}
+
+void RunBody(detail::JobState& s) {
+    ++jobDepth;
+    try {
+        if (s.length > 0) {
+            const int batches = (s.length + s.batch - 1) / s.batch;
+            if (s.inline_ || batches == 1) {
+                for (int b = 0; b < batches; ++b) s.body(b * s.batch, std::min(s.length, (b + 1) * s.batch));
+            } else {
+                tbb::parallel_for(
+                    tbb::blocked_range<int>(0, batches, 1),
+                    [&](const tbb::blocked_range<int>& r) {
+                        struct Depth {
+                            Depth() { ++jobDepth; }
+                            ~Depth() { --jobDepth; }
+                        } depth;
+                        for (int b = r.begin(); b < r.end(); ++b)
+                            s.body(b * s.batch, std::min(s.length, (b + 1) * s.batch));
+                    },
+                    tbb::simple_partitioner());
+            }
+        }
+    } catch (...) {
+        s.error = std::current_exception();
+    }
+    --jobDepth;
+}
+
+void Launch(const std::shared_ptr<detail::JobState>& s);
+
+// Marks the job finished and launches the dependents it was the last wait of.
+void Finish(detail::JobState& s) {
+    std::vector<std::shared_ptr<detail::JobState>> ready;
+    {
+        std::lock_guard lock(s.mutex);
+        s.finished = true;
+        for (auto& d : s.dependents)
+            if (d->pending.fetch_sub(1) == 1) ready.push_back(d);
+        s.dependents.clear();
+    }
+    for (auto& d : ready) Launch(d);
+    s.done.store(true, std::memory_order_release);
+}
+
+void Launch(const std::shared_ptr<detail::JobState>& s) {
+    if (s->inline_) {
+        RunBody(*s);
+        Finish(*s);
+        return;
+    }
+    detail::JobState* raw = s.get();
+    s->group.run([raw] {
+        RunBody(*raw);
+        Finish(*raw);
+    });
+}
+
+void Wait(detail::JobState& s) {
+    if (s.completed) return;
+    for (auto& d : s.dependencies) Wait(*d);
+    if (!s.inline_) s.group.wait();
+    s.completed = true;
+    s.dependencies.clear();
+}
+
+void Prune() {
+    auto& jobs = InFlight();
+    std::erase_if(jobs, [](const std::shared_ptr<detail::JobState>& s) {
+        if (!s->done.load(std::memory_order_acquire)) return false;
+        if (!s->inline_) s->group.wait();  // the task has returned; this does not block
+        return true;
+    });
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- handles
+
+void JobHandle::Complete() const {
+    if (!state_) return;
+    Wait(*state_);
+    if (state_->error) {
+        auto e = state_->error;
+        state_->error = nullptr;
+        std::rethrow_exception(e);
+    }
+}
+
+bool JobHandle::IsCompleted() const {
+    return !state_ || state_->done.load(std::memory_order_acquire);
+}
+
+JobHandle JobHandle::CombineDependencies(std::initializer_list<JobHandle> handles) {
+    return CombineDependencies(std::vector<JobHandle>(handles));
+}
+
+JobHandle JobHandle::CombineDependencies(const std::vector<JobHandle>& handles) {
+    std::vector<JobHandle> live;
+    for (const auto& h : handles)
+        if (h.state_) live.push_back(h);
+    if (live.empty()) return {};
+    if (live.size() == 1) return live.front();
+    // An empty job that depends on all of them.
+    auto s = std::make_shared<detail::JobState>();
+    s->inline_ = true;  // nothing to run on a worker
+    for (const auto& h : live) s->dependencies.push_back(h.state_);
+    s->pending.store(static_cast<int>(live.size()) + 1);
+    for (const auto& h : live) {
+        std::unique_lock lock(h.state_->mutex);
+        if (h.state_->finished) {
+            lock.unlock();
+            s->pending.fetch_sub(1);
+        } else {
+            h.state_->dependents.push_back(s);
+        }
+    }
+    if (s->pending.fetch_sub(1) == 1) Launch(s);
+    InFlight().push_back(s);
+    return JobHandle(s);
+}
+
+// ---------------------------------------------------------------- scheduling
+
+void Jobs::SetSynchronous(bool synchronous) {
+    synchronousMode.store(synchronous);
+}
+
+bool Jobs::synchronous() {
+    return synchronousMode.load();
+}
+
+int Jobs::workerCount() {
+    return synchronous() ? 1 : tbb::this_task_arena::max_concurrency();
+}
+
+void Jobs::CompleteAll() {
+    auto& jobs = InFlight();
+    for (auto& s : jobs) Wait(*s);
+    jobs.clear();
+}
+
+bool Jobs::InJob() {
+    return jobDepth > 0;
+}
+
+JobHandle Jobs::Schedule(std::function<void()> body, JobHandle dependsOn, JobAccess access) {
+    return ScheduleRanges(
+        1, 1, [body = std::move(body)](int, int) { body(); }, std::move(dependsOn), std::move(access));
+}
+
+JobHandle Jobs::ScheduleRanges(int length, int minPerBatch, RangeBody body, JobHandle dependsOn,
+                               JobAccess access) {
+    Prune();
+    auto s = std::make_shared<detail::JobState>();
+    s->body = std::move(body);
+    s->length = std::max(0, length);
+    s->batch = std::max(1, minPerBatch);
+    s->inline_ = synchronous();
+    for (const auto& r : access.reads) {
+        std::erase_if(r->readers, [](const std::weak_ptr<detail::JobState>& w) {
+            auto j = w.lock();
+            return !j || j->completed;
+        });
+        r->readers.push_back(s);
+    }
+    for (const auto& w : access.writes) w->writer = s;
+    s->access = std::move(access);
+
+    if (s->inline_) {
+        // Everything earlier completes first, then the body runs right here; a
+        // dependency's exception stays with its own handle, as with workers.
+        if (dependsOn.state_) Wait(*dependsOn.state_);
+        Launch(s);
+        return JobHandle(s);
+    }
+    if (dependsOn.state_) {
+        s->dependencies.push_back(dependsOn.state_);
+        s->pending.store(2);
+        std::unique_lock lock(dependsOn.state_->mutex);
+        if (dependsOn.state_->finished) {
+            lock.unlock();
+            s->pending.fetch_sub(1);
+        } else {
+            dependsOn.state_->dependents.push_back(s);
+        }
+    }
+    if (s->pending.fetch_sub(1) == 1) Launch(s);
+    InFlight().push_back(s);
+    return JobHandle(s);
+}
+
+// ---------------------------------------------------------------- buffers
+
+namespace {
+
+std::optional<bool>& ForcedSafety() {
+    static std::optional<bool> forced;
+    return forced;
+}
+const bool resetRegistered = [] {
+    Engine::RegisterStaticReset([] {
+        ForcedSafety().reset();
+        synchronousMode.store(false);
+        Jobs::CompleteAll();
+    });
+    return true;
+}();
+
+// The per-frame job allocator: freed TempJob blocks are kept by size class
+// and handed out again.
+struct TempPool {
+    std::mutex mutex;
+    std::multimap<std::size_t, void*> free;
+    std::size_t keptBytes = 0;
+    static constexpr std::size_t kMaxKept = 64u << 20;
+
+    ~TempPool() {
+        for (auto& [size, p] : free) std::free(p);
+    }
+    static std::size_t SizeClass(std::size_t bytes) {
+        std::size_t c = 64;
+        while (c < bytes) c <<= 1;
+        return c;
+    }
+    void* Take(std::size_t bytes) {
+        const std::size_t c = SizeClass(bytes);
+        {
+            std::lock_guard lock(mutex);
+            if (auto it = free.find(c); it != free.end()) {
+                void* p = it->second;
+                free.erase(it);
+                keptBytes -= c;
+                return p;
+            }
+        }
+        return std::aligned_alloc(64, c);
+    }
+    void Give(void* p, std::size_t bytes) {
+        const std::size_t c = SizeClass(bytes);
+        std::lock_guard lock(mutex);
+        if (keptBytes + c > kMaxKept) {
+            std::free(p);
+            return;
+        }
+        free.emplace(c, p);
+        keptBytes += c;
+    }
+};
+
+TempPool& Temp() {
+    static TempPool pool;
+    return pool;
+}
+
+bool JobPending(const std::weak_ptr<detail::JobState>& w) {
+    auto s = w.lock();
+    return s && !s->completed;
+}
+
+}  // namespace
+
+bool NativeSafety::Enabled() {
+    if (ForcedSafety()) return *ForcedSafety();
+    return Engine::HasCurrent() && (Application::isDevelopmentBuild() || Application::isEditor());
+}
+
+void NativeSafety::Force(std::optional<bool> enabled) {
+    ForcedSafety() = enabled;
+}
+
+namespace detail {
+
+NativeStorage::NativeStorage(std::size_t size, Allocator alloc, bool clear)
+    : bytes(size), allocator(alloc), checked(NativeSafety::Enabled()) {
+    const std::size_t n = std::max<std::size_t>(bytes, 1);
+    data = allocator == Allocator::TempJob ? Temp().Take(n) : std::aligned_alloc(64, (n + 63) / 64 * 64);
+    if (clear) std::memset(data, 0, n);
+}
+
+NativeStorage::~NativeStorage() {
+    if (disposed) return;
+    if (checked)
+        Debug::LogError("A native buffer was released without Dispose(); dispose every buffer you allocate.");
+    if (allocator == Allocator::TempJob) {
+        Temp().Give(data, std::max<std::size_t>(bytes, 1));
+    } else {
+        std::free(data);
+    }
+}
+
+void NativeStorage::Dispose() {
+    if (checked) {
+        if (disposed) throw NativeBufferError("The native buffer has already been disposed.");
+        if (!Jobs::InJob()) {
+            bool busy = JobPending(writer);
+            for (const auto& r : readers) busy = busy || JobPending(r);
+            if (busy)
+                throw NativeBufferError(
+                    "The native buffer is used by a scheduled job; complete the job before disposing it.");
+        }
+    }
+    if (disposed) return;
+    disposed = true;
+    if (allocator == Allocator::TempJob) {
+        Temp().Give(data, std::max<std::size_t>(bytes, 1));
+    } else {
+        std::free(data);
+    }
+    data = nullptr;
+}
+
+void NativeStorage::CheckAccess() const {
+    if (disposed)
+        throw NativeBufferError("The native buffer has been disposed and can no longer be accessed.");
+    if (!Jobs::InJob() && JobPending(writer))
+        throw NativeBufferError(
+            "The native buffer is written by a scheduled job; complete the job before accessing it.");
+}
+
+void ThrowIndexError(int index, int length) {
+    throw NativeBufferError("Index " + std::to_string(index) +
+                            " is out of range of a native buffer of length " + std::to_string(length) + ".");
+}
+
+}  // namespace detail
+
+}  // namespace engine

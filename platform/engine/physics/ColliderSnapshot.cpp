@@ -1,0 +1,339 @@
+#include "platform/engine/physics/ColliderSnapshot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr int kLargeCells = 64;  // shapes covering more cells go to the large list
+
+thread_local std::vector<int> overlapScratch;
+thread_local std::vector<RaycastHit> hitScratch;
+
+Vector3 Min(Vector3 a, Vector3 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+}
+Vector3 Max(Vector3 a, Vector3 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+}
+
+// The entry and exit distances of a ray in a box, false when it misses.
+bool RayThroughBounds(Vector3 o, Vector3 d, const Bounds& b, float& t0, float& t1) {
+    t0 = 0;
+    t1 = detail::kBig;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < 1e-12f) {
+            if (o[i] < b.min[i] || o[i] > b.max[i]) return false;
+            continue;
+        }
+        const float inv = 1.0f / d[i];
+        float a = (b.min[i] - o[i]) * inv, c = (b.max[i] - o[i]) * inv;
+        if (a > c) std::swap(a, c);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, c);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+Vector3 Unit(Vector3 v, Vector3 fallback) {
+    const float m = v.magnitude();
+    return m > 1e-7f ? v / m : fallback;
+}
+
+}  // namespace
+
+ColliderSnapshot::ColliderSnapshot(std::vector<ShapeData> shapes, std::vector<Collider*> colliders)
+    : shapes_(std::move(shapes)), colliders_(std::move(colliders)) {
+    const std::size_t n = shapes_.size();
+    ranges_.resize(n);
+    isLarge_.assign(n, 0);
+    cellStart_.assign(2, 0);
+    if (n == 0) return;
+
+    Bounds world = shapes_[0].bounds;
+    double extentSum = 0;
+    for (const auto& s : shapes_) {
+        world.min = Min(world.min, s.bounds.min);
+        world.max = Max(world.max, s.bounds.max);
+        const Vector3 e = s.bounds.max - s.bounds.min;
+        extentSum += std::max({e.x, e.y, e.z});
+    }
+    // Cells twice the mean size; fewer when the grid would grow too large
+    // (a few huge colliders inflate the mean: clamp with the world size).
+    const Vector3 span = world.max - world.min;
+    const float worldSize = std::max({span.x, span.y, span.z, 1e-3f});
+    cell_ = std::clamp(static_cast<float>(2.0 * extentSum / static_cast<double>(n)), 1e-3f, worldSize);
+    const double maxCells = std::max<double>(4096.0, 4.0 * static_cast<double>(n));
+    for (;;) {
+        nx_ = std::max(1, static_cast<int>(std::ceil(span.x / cell_)) + 1);
+        ny_ = std::max(1, static_cast<int>(std::ceil(span.y / cell_)) + 1);
+        nz_ = std::max(1, static_cast<int>(std::ceil(span.z / cell_)) + 1);
+        const double cells = static_cast<double>(nx_) * ny_ * nz_;
+        if (cells <= maxCells) break;
+        cell_ *= static_cast<float>(std::max(1.1, std::cbrt(cells / maxCells)));
+    }
+    invCell_ = 1.0f / cell_;
+    origin_ = world.min;
+
+    // Counting sort of the shapes into their cells.
+    const std::size_t cells = static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_) * nz_;
+    cellStart_.assign(cells + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const CellRange r = RangeOf(shapes_[i].bounds);
+        ranges_[i] = r;
+        const long covered = static_cast<long>(r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1) * (r.z1 - r.z0 + 1);
+        if (covered > kLargeCells) {
+            isLarge_[i] = 1;
+            large_.push_back(static_cast<int>(i));
+            continue;
+        }
+        for (int z = r.z0; z <= r.z1; ++z)
+            for (int y = r.y0; y <= r.y1; ++y)
+                for (int x = r.x0; x <= r.x1; ++x)
+                    ++cellStart_[static_cast<std::size_t>(CellIndex(x, y, z)) + 1];
+    }
+    for (std::size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
+    cellItems_.resize(cellStart_[cells]);
+    std::vector<std::uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (isLarge_[i]) continue;
+        const CellRange& r = ranges_[i];
+        for (int z = r.z0; z <= r.z1; ++z)
+            for (int y = r.y0; y <= r.y1; ++y)
+                for (int x = r.x0; x <= r.x1; ++x)
+                    cellItems_[fill[static_cast<std::size_t>(CellIndex(x, y, z))]++] =
+                        static_cast<std::uint32_t>(i);
+    }
+}
+
+ColliderSnapshot::CellRange ColliderSnapshot::RangeOf(const Bounds& b) const {
+    auto cellOf = [&](float v, float o, int count) {
+        const float f = (v - o) * invCell_;
+        if (!(f > 0)) return 0;  // also NaN
+        if (f >= static_cast<float>(count - 1)) return count - 1;
+        return static_cast<int>(f);
+    };
+    return CellRange{cellOf(b.min.x, origin_.x, nx_), cellOf(b.min.y, origin_.y, ny_),
+                     cellOf(b.min.z, origin_.z, nz_), cellOf(b.max.x, origin_.x, nx_),
+                     cellOf(b.max.y, origin_.y, ny_), cellOf(b.max.z, origin_.z, nz_)};
+}
+
+// ---------------------------------------------------------------- exact tests
+
+bool ColliderSnapshot::CastShape(int index, Vector3 o, float r, Vector3 d, float maxDistance,
+                                 RaycastHit& hit) const {
+    const ShapeData& s = shapes_[static_cast<std::size_t>(index)];
+    float t;
+    if (s.type == ShapeType::Box) {
+        if (detail::SqDistPointBox(o, s.box) <= r * r) return false;  // starts inside
+        if (r <= 1e-6f) {
+            int axis;
+            t = detail::RayAabb(s.box.ToLocal(o), s.box.ToLocalDir(d), s.box.half, axis);
+            if (t < 0 || t > maxDistance) return false;
+            const float sign = s.box.ToLocalDir(d)[axis] > 0 ? -1.0f : 1.0f;
+            hit.point = o + d * t;
+            hit.normal = s.box.axis[axis] * sign;
+        } else {
+            t = detail::SphereCastBox(o, d, r, s.box);
+            if (t < 0 || t > maxDistance) return false;
+            const Vector3 c = o + d * t;
+            const Vector3 q = detail::ClosestPointOnBox(c, s.box);
+            hit.point = q;
+            hit.normal = Unit(c - q, -d);
+        }
+    } else {
+        const float reach = s.radius + r;
+        const Vector3 onCore = detail::ClosestPointOnSegment(o, s.a, s.b);
+        if ((o - onCore).sqrMagnitude() <= reach * reach) return false;  // starts inside
+        t = detail::RayCapsule(o, d, s.a, s.b, reach);
+        if (t < 0 || t > maxDistance) return false;
+        const Vector3 c = o + d * t;
+        const Vector3 q = detail::ClosestPointOnSegment(c, s.a, s.b);
+        hit.normal = Unit(c - q, -d);
+        hit.point = q + hit.normal * s.radius;
+    }
+    hit.distance = t;
+    hit.colliderInstanceID = s.id;
+    return true;
+}
+
+bool ColliderSnapshot::SphereOverlapsShape(int index, Vector3 c, float r) const {
+    const ShapeData& s = shapes_[static_cast<std::size_t>(index)];
+    if (s.type == ShapeType::Box) return detail::SqDistPointBox(c, s.box) <= r * r;
+    const float reach = s.radius + r;
+    return (c - detail::ClosestPointOnSegment(c, s.a, s.b)).sqrMagnitude() <= reach * reach;
+}
+
+bool ColliderSnapshot::BoxOverlapsShape(int index, const detail::OrientedBox& box) const {
+    const ShapeData& s = shapes_[static_cast<std::size_t>(index)];
+    if (s.type == ShapeType::Box) {
+        Vector3 n;
+        float depth;
+        return detail::BoxBox(box, s.box, n, depth);
+    }
+    Vector3 p, q;
+    return detail::SegmentBoxClosest(s.a, s.b, box, p, q) <= s.radius;
+}
+
+// ---------------------------------------------------------------- queries
+
+template <class Stop, class Visit>
+void ColliderSnapshot::SweepCells(Vector3 o, Vector3 d, float r, float maxDistance, Stop&& stopAt,
+                                  Visit&& visit) const {
+    // Walk the part of the ray that lies inside the grid, one cell at a time.
+    const Vector3 rr{r, r, r};
+    const Bounds grid{
+        origin_ - rr,
+        origin_ + Vector3{static_cast<float>(nx_), static_cast<float>(ny_), static_cast<float>(nz_)} * cell_ +
+            rr};
+    float t0, t1;
+    if (!RayThroughBounds(o, d, grid, t0, t1)) return;
+    t1 = std::min(t1, maxDistance);
+    // Steps counted in whole cells, so that a far origin (where adding a
+    // cell to the distance changes nothing) still moves on.
+    for (long k = 0;; ++k) {
+        const float s0 = t0 + static_cast<float>(k) * cell_;
+        if (s0 > t1 || stopAt(s0)) break;
+        const float s1 = std::min(t0 + static_cast<float>(k + 1) * cell_, t1);
+        const Vector3 p0 = o + d * s0, p1 = o + d * s1;
+        const Bounds seg{Min(p0, p1) - rr, Max(p0, p1) + rr};
+        ForEachInRange(RangeOf(seg), [&](int i) {
+            if (shapes_[static_cast<std::size_t>(i)].bounds.Intersects(seg)) visit(i);
+        });
+        if (s1 >= t1) break;
+    }
+}
+
+bool ColliderSnapshot::Cast(Vector3 o, float r, Vector3 d, float maxDistance, QueryFilter filter,
+                            RaycastHit& hit) const {
+    d = d.normalized();
+    if (d == Vector3::zero() || shapes_.empty() || !(maxDistance >= 0)) return false;
+    r = std::max(0.0f, r);
+    float best = maxDistance;
+    bool found = false;
+    int bestIndex = -1;
+    RaycastHit h;
+    auto test = [&](int i) {
+        const ShapeData& s = shapes_[static_cast<std::size_t>(i)];
+        if (!filter.Accepts(s.layer, s.trigger)) return;
+        if (!CastShape(i, o, r, d, best, h)) return;
+        // Equal distances: the earlier shape wins, whatever the visiting order.
+        if (found && h.distance == best && i >= bestIndex) return;
+        best = h.distance;
+        bestIndex = i;
+        hit = h;
+        found = true;
+    };
+    for (int i : large_) test(i);
+    // Nothing further along the sweep can be nearer than a hit already found.
+    SweepCells(
+        o, d, r, maxDistance, [&](float s0) { return found && best < s0; }, test);
+    return found;
+}
+
+int ColliderSnapshot::CastAll(Vector3 o, float r, Vector3 d, float maxDistance, QueryFilter filter,
+                              std::span<RaycastHit> out) const {
+    d = d.normalized();
+    if (d == Vector3::zero() || shapes_.empty() || !(maxDistance >= 0) || out.empty()) return 0;
+    r = std::max(0.0f, r);
+    auto& hits = hitScratch;
+    hits.clear();
+    auto& seen = overlapScratch;
+    seen.clear();
+    RaycastHit h;
+    auto test = [&](int i) {
+        const ShapeData& s = shapes_[static_cast<std::size_t>(i)];
+        if (!filter.Accepts(s.layer, s.trigger)) return;
+        if (std::find(seen.begin(), seen.end(), i) != seen.end()) return;
+        seen.push_back(i);
+        if (CastShape(i, o, r, d, maxDistance, h)) hits.push_back(h);
+    };
+    for (int i : large_) test(i);
+    SweepCells(
+        o, d, r, maxDistance, [](float) { return false; }, test);
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& x, const RaycastHit& y) {
+        return x.distance != y.distance ? x.distance < y.distance
+                                        : x.colliderInstanceID < y.colliderInstanceID;
+    });
+    const std::size_t count = std::min(hits.size(), out.size());
+    std::copy_n(hits.begin(), count, out.begin());
+    return static_cast<int>(count);
+}
+
+template <class Test>
+int ColliderSnapshot::CollectOverlaps(const Bounds& bounds, QueryFilter filter, Test&& test,
+                                      std::span<int> out) const {
+    auto& found = overlapScratch;
+    found.clear();
+    auto visit = [&](int i) {
+        const ShapeData& s = shapes_[static_cast<std::size_t>(i)];
+        if (!filter.Accepts(s.layer, s.trigger) || !s.bounds.Intersects(bounds)) return;
+        if (test(i)) found.push_back(i);
+    };
+    for (int i : large_) visit(i);
+    if (!shapes_.empty()) ForEachInRange(RangeOf(bounds), visit);
+    std::sort(found.begin(), found.end());
+    const std::size_t count = std::min(found.size(), out.size());
+    std::copy_n(found.begin(), count, out.begin());
+    return static_cast<int>(count);
+}
+
+int ColliderSnapshot::OverlapSphere(Vector3 c, float r, QueryFilter filter, std::span<int> out) const {
+    if (!(r >= 0)) return 0;
+    const Bounds b{c - Vector3{r, r, r}, c + Vector3{r, r, r}};
+    return CollectOverlaps(
+        b, filter, [&](int i) { return SphereOverlapsShape(i, c, r); }, out);
+}
+
+int ColliderSnapshot::OverlapBox(Vector3 c, Vector3 half, Quaternion q, QueryFilter filter,
+                                 std::span<int> out) const {
+    detail::OrientedBox box;
+    box.center = c;
+    box.half = {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)};
+    box.axis[0] = q * Vector3::right();
+    box.axis[1] = q * Vector3::up();
+    box.axis[2] = q * Vector3::forward();
+    Vector3 e{};
+    for (int i = 0; i < 3; ++i)
+        e = e + Vector3{std::fabs(box.axis[i].x), std::fabs(box.axis[i].y), std::fabs(box.axis[i].z)} *
+                    box.half[i];
+    const Bounds b{c - e, c + e};
+    return CollectOverlaps(
+        b, filter, [&](int i) { return BoxOverlapsShape(i, box); }, out);
+}
+
+bool ColliderSnapshot::CastBruteForce(Vector3 o, float r, Vector3 d, float maxDistance, QueryFilter filter,
+                                      RaycastHit& hit) const {
+    d = d.normalized();
+    if (d == Vector3::zero() || !(maxDistance >= 0)) return false;
+    r = std::max(0.0f, r);
+    float best = maxDistance;
+    bool found = false;
+    RaycastHit h;
+    for (int i = 0; i < size(); ++i) {
+        const ShapeData& s = shapes_[static_cast<std::size_t>(i)];
+        if (!filter.Accepts(s.layer, s.trigger)) continue;
+        if (!CastShape(i, o, r, d, best, h)) continue;
+        if (found && h.distance == best) continue;  // equal distance: the earlier shape wins
+        best = h.distance;
+        hit = h;
+        found = true;
+    }
+    return found;
+}
+
+int ColliderSnapshot::OverlapSphereBruteForce(Vector3 c, float r, QueryFilter filter,
+                                              std::span<int> out) const {
+    int count = 0;
+    for (int i = 0; i < size() && count < static_cast<int>(out.size()); ++i) {
+        const ShapeData& s = shapes_[static_cast<std::size_t>(i)];
+        if (filter.Accepts(s.layer, s.trigger) && SphereOverlapsShape(i, c, r))
+            out[static_cast<std::size_t>(count++)] = i;
+    }
+    return count;
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+// The physics world of one engine (Engine::service<PhysicsWorld>()).
+//
+// It knows every collider and rigid body, keeps an immutable snapshot of the
+// colliders (rebuilt on the first use after any scene change), and in every
+// fixed step (after FixedUpdate) integrates the rigid bodies, separates solid
+// contacts and delivers contact callbacks:
+// - trigger enter / stay / exit when two colliders overlap, at least one is a
+//   trigger and at least one has a rigid body;
+// - collision enter / stay / exit when two solid colliders touch and at least
+//   one has a non-kinematic rigid body;
+// - only for layer pairs the collision matrix lets collide, never between
+//   colliders of the same rigid body.
+// Each side's callbacks go to the behaviours on its collider's object and, when
+// different, on its rigid body's object, enters first, then stays, then exits,
+// in the order the contacts were found. A contact whose collider is destroyed,
+// disabled or deactivated ends without an exit callback. An exception thrown by
+// a callback is logged and delivery goes on.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/core/Object.h"
+#include "platform/engine/physics/ColliderSnapshot.h"
+
+namespace engine {
+
+class Engine;
+
+class PhysicsWorld {
+  public:
+    // Distance within which solid colliders count as touching.
+    static constexpr float kContactOffset = 0.01f;
+
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The colliders as they are now.
+    std::shared_ptr<const ColliderSnapshot> Snapshot();
+    Collider* FindCollider(int instanceId) const;
+    Rigidbody* FindRigidbody(int instanceId) const;
+
+    // One fixed step of dt seconds (the engine calls it).
+    void Step(float dt);
+
+    Vector3 gravity{0, -9.81f, 0};
+    bool queriesHitTriggers = true;
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+    bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+
+    // Registry (colliders and bodies call these themselves).
+    void Add(Collider* c);
+    void Remove(Collider* c);
+    void Add(Rigidbody* b);
+    void Remove(Rigidbody* b);
+    void MarkChanged() { ++changes_; }
+
+  private:
+    struct Contact {
+        Ref<Collider> a, b;
+        bool trigger = false;
+        Vector3 point{}, normal{};  // normal from b toward a
+        float depth = 0;
+    };
+
+    void OnFixedStep();
+    void Integrate(float dt);
+    ShapeData Describe(Collider* c) const;
+    bool Touch(const ShapeData& a, const ShapeData& b, Vector3& point, Vector3& normal, float& depth) const;
+    void Separate(const std::vector<Contact>& solids);
+    // Moves the dynamic side(s) of a solid contact apart by depth along normal.
+    void Push(const Contact& c, Vector3 normal, float depth);
+    void Deliver(const std::vector<Contact>& contacts, const std::vector<std::uint64_t>& keys,
+                 const std::unordered_map<std::uint64_t, Contact>& before);
+    void Send(const Contact& c, int kind);
+
+    Engine& engine_;
+    std::vector<Collider*> colliders_;
+    std::unordered_map<int, Collider*> colliderById_;
+    std::vector<Rigidbody*> bodies_;
+    std::unordered_map<int, Rigidbody*> bodyById_;
+    std::unordered_map<const GameObject*, Rigidbody*> bodyByObject_;  // rebuilt with each snapshot
+    std::uint64_t changes_ = 1;
+    std::uint64_t builtChanges_ = 0;
+    std::uint64_t builtSceneStamp_ = 0;
+    std::shared_ptr<const ColliderSnapshot> snapshot_;
+    std::uint32_t ignore_[32] = {};
+    std::unordered_map<std::uint64_t, Contact> contacts_;
+};
+
+}  // namespace engine

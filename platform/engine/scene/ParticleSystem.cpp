@@ -1,0 +1,92 @@
+#include "platform/engine/scene/ParticleSystem.h"
+
+#include "platform/engine/core/Application.h"
+
+namespace engine {
+
+template <class F>
+void ParticleSystem::ForEach(bool withChildren, F&& f) {
+    if (!withChildren) {
+        f(*this);
+        return;
+    }
+    for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) f(*p);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& p) {
+        if (p.state_ == State::Emitting) return;
+        p.state_ = State::Emitting;
+        p.elapsed_ = 0;
+    });
+}
+
+void ParticleSystem::Stop(bool withChildren, bool clear) {
+    ForEach(withChildren, [clear](ParticleSystem& p) {
+        if (p.state_ == State::Stopped) return;
+        if (clear || p.main.startLifetime <= 0) {
+            p.Finish();
+        } else if (p.state_ == State::Emitting) {
+            p.state_ = State::Fading;
+            p.elapsed_ = 0;
+        }
+    });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& p) {
+        if (p.state_ == State::Fading) p.Finish();
+    });
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    if (!withChildren) return isPlaying();
+    for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true))
+        if (p->isPlaying()) return true;
+    return false;
+}
+
+void ParticleSystem::OnEnable() {
+    if (main.playOnAwake) Play(false);
+}
+
+void ParticleSystem::OnDisable() {
+    state_ = State::Stopped;
+    elapsed_ = 0;
+}
+
+void ParticleSystem::Update() {
+    if (state_ == State::Stopped) return;
+    elapsed_ += Time::deltaTime();
+    if (state_ == State::Emitting && !main.loop && elapsed_ >= main.duration) {
+        elapsed_ -= main.duration;
+        state_ = State::Fading;
+    }
+    if (state_ == State::Fading && elapsed_ >= main.startLifetime) Finish();
+}
+
+void ParticleSystem::Finish() {
+    state_ = State::Stopped;
+    elapsed_ = 0;
+    switch (main.stopAction) {
+        case ParticleSystemStopAction::None:
+            break;
+        case ParticleSystemStopAction::Callback:
+            for (MonoBehaviour* m : gameObject()->GetComponents<MonoBehaviour>()) {
+                try {
+                    m->OnParticleSystemStopped();
+                } catch (...) {
+                    Debug::LogException(std::current_exception(), m);
+                }
+            }
+            break;
+        case ParticleSystemStopAction::Disable:
+            gameObject()->SetActive(false);
+            break;
+        case ParticleSystemStopAction::Destroy:
+            engine::Destroy(gameObject());
+            break;
+    }
+}
+
+}  // namespace engine

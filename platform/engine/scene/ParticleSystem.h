@@ -1,0 +1,51 @@
+#pragma once
+// A particle effect, simulated in game time without particles of its own.
+//
+// Play starts emission (with its child effects when asked); a non-looping
+// effect emits for `main.duration` seconds; after emission ends, by time or by
+// Stop, its particles live `main.startLifetime` more seconds (Stop with clear,
+// or Clear, ends them at once). When the last particle is gone the effect has
+// stopped and its stop action runs: Callback calls OnParticleSystemStopped on
+// the behaviours of its object, Disable deactivates the object, Destroy
+// destroys it. With `main.playOnAwake` the effect plays whenever it is
+// enabled; disabling its object ends it at once, without a stop action.
+#include "platform/engine/core/Component.h"
+
+namespace engine {
+
+enum class ParticleSystemStopAction { None, Disable, Destroy, Callback };
+
+class ParticleSystem : public MonoBehaviour {
+  public:
+    struct MainModule {
+        float duration = 5;
+        bool loop = false;
+        bool playOnAwake = true;
+        float startLifetime = 0;
+        ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
+    };
+    MainModule main;
+
+    void Play(bool withChildren = true);
+    void Stop(bool withChildren = true, bool clear = false);
+    void Clear(bool withChildren = true);
+    // Emitting or with particles alive.
+    bool isPlaying() const { return state_ != State::Stopped; }
+    bool isEmitting() const { return state_ == State::Emitting; }
+    bool IsAlive(bool withChildren = true) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+  private:
+    enum class State { Stopped, Emitting, Fading };
+    template <class F>
+    void ForEach(bool withChildren, F&& f);
+    void Finish();
+
+    State state_ = State::Stopped;
+    float elapsed_ = 0;
+};
+
+}  // namespace engine
