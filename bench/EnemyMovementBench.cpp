@@ -12,6 +12,7 @@
 #include "game/enemies/EnemyMovementRaycastGeneratorJob.h"
 #include "game/enemies/EnemyMovementSystem.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/StaticReset.h"
 #include "platform/engine/jobs/Jobs.h"
 #include "platform/engine/physics/PhysicsCommands.h"
 
@@ -43,7 +44,7 @@ struct BenchArena {
     }
     ~BenchArena() {
         engine.reset();
-        Engine::ResetStatics();
+        ResetStatics();
     }
     std::unique_ptr<Engine> engine;
     content::Arena arena;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/core/Application.h"
 #include "platform/engine/core/Engine.h"
 
 namespace {

@@ -1,14 +1,16 @@
 #include "sdk/Trevic.h"
 
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/StaticReset.h"
+#include "platform/engine/core/Time.h"
 
 namespace Orv::TrevicSDK::Runtime::_Trevic {
 
 namespace {
 const bool resetRegistered = [] {
-    engine::Engine::RegisterStaticReset([] { Trevic::ResetStaticState(); });
+    engine::RegisterStaticReset([] { Trevic::ResetStaticState(); });
     return true;
 }();
 

@@ -3,9 +3,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/io/Application.h"
 #include "sdk/Trevic.h"
 #include "sdk/TrevicEventLabels.h"
 #include "sdk/analytics/TrevicPerformanceTrackerFactory.h"

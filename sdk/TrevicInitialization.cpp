@@ -7,9 +7,10 @@
 // and the sequence goes on, so the end callback always comes.
 #include <cmath>
 
-#include "platform/engine/core/Application.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/io/Application.h"
 #include "sdk/Trevic.h"
 
 namespace Orv::TrevicSDK::Runtime::_Trevic {

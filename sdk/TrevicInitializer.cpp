@@ -1,8 +1,9 @@
 #include "sdk/TrevicInitializer.h"
 
-#include "platform/engine/core/Application.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/io/Application.h"
+#include "platform/engine/scene/SceneManager.h"
 
 namespace Orv::TrevicSDK::Runtime::_Trevic {
 

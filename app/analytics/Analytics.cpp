@@ -1,8 +1,10 @@
 #include "app/analytics/Analytics.h"
 
 #include "kit/version/GameVersionHandler.h"
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/StaticReset.h"
+#include "platform/engine/io/Application.h"
 #include "platform/partners/Facebook.h"
 #include "platform/partners/GameAnalytics.h"
 #include "sdk/Trevic.h"
@@ -13,7 +15,7 @@ using Orv::TrevicSDK::Runtime::_Trevic::Trevic;
 
 namespace {
 const bool resetRegistered = [] {
-    engine::Engine::RegisterStaticReset([] { Analytics::IsSDKsInitilazied = false; });
+    engine::RegisterStaticReset([] { Analytics::IsSDKsInitilazied = false; });
     return true;
 }();
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Random.h"
 #include "platform/engine/io/Prefs.h"
 
 namespace ovrel {

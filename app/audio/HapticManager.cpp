@@ -1,6 +1,8 @@
 #include "app/audio/HapticManager.h"
 
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/StaticReset.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/io/Application.h"
 #include "platform/engine/io/Prefs.h"
 
 namespace ovrel {
@@ -13,7 +15,7 @@ constexpr long kNeverPlayed = -1;
 std::optional<std::map<HapticManager::PresetType, long>>& HapticManager::triggerFrameDict() {
     static std::optional<std::map<PresetType, long>> dict;
     static const bool reset = [] {
-        engine::Engine::RegisterStaticReset([] { dict.reset(); });
+        engine::RegisterStaticReset([] { dict.reset(); });
         return true;
     }();
     (void)reset;

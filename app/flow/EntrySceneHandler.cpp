@@ -5,7 +5,9 @@
 
 #include "app/flow/SDKInitializer.h"
 #include "kit/scenes/SceneLoader.h"
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/io/Application.h"
+#include "platform/engine/io/Screen.h"
 
 namespace ovrel {
 

@@ -1,6 +1,7 @@
 #include "app/flow/GameManager.h"
 
-#include "platform/engine/core/Application.h"
+#include "platform/engine/io/Application.h"
+#include "platform/engine/io/Screen.h"
 
 namespace ovrel {
 

@@ -1,7 +1,8 @@
 #include "app/input/InputManager.h"
 
 #include "kit/blend/OvrelUtilities.h"
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/io/Screen.h"
 
 namespace ovrel {
 

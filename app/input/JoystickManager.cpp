@@ -5,7 +5,9 @@
 #include "app/flow/GameManager.h"
 #include "app/input/InputManager.h"
 #include "kit/blend/OvrelUtilities.h"
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/io/Screen.h"
 
 namespace ovrel {
 

@@ -15,7 +15,7 @@
 #include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerUnit.h"
 #include "kit/version/GameVersionHandler.h"
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Trace.h"
 #include "platform/engine/io/Files.h"
 

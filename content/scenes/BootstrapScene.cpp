@@ -1,7 +1,7 @@
 #include "content/scenes/Scenes.h"
-#include "platform/engine/core/Application.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/io/Application.h"
 #include "sdk/TrevicConfigObject.h"
 #include "sdk/TrevicInitializer.h"
 

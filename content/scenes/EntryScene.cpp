@@ -7,7 +7,8 @@
 #include "content/scenes/Scenes.h"
 #include "kit/scenes/SceneLoader.h"
 #include "kit/version/GameVersionHandler.h"
-#include "platform/engine/core/Application.h"
+#include "platform/engine/io/Application.h"
+#include "platform/engine/io/Screen.h"
 
 namespace content {
 

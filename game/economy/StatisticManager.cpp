@@ -1,7 +1,8 @@
 #include "game/economy/StatisticManager.h"
 
 #include "kit/saves/SaveUtility.h"
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Time.h"
 
 namespace game {
 

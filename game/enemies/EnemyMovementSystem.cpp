@@ -6,9 +6,10 @@
 #include "game/enemies/EnemyMovementController.h"
 #include "game/player/PlayerAccessor.h"
 #include "game/player/PlayerMovementController.h"
-#include "platform/engine/core/Application.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/StaticReset.h"
+#include "platform/engine/io/Application.h"
 #include "platform/engine/scene/Gizmos.h"
 
 namespace game {
@@ -23,8 +24,7 @@ using engine::Vector3;
 EnemyMovementSystem::LocatorService::LocatorService(const EnemyMovementSystem& system) : system_(&system) {
     locatorBuffer.assign(MAIN_BUFFER_SIZE, nullptr);
     static const bool resetRegistered = [] {
-        engine::Engine::RegisterStaticReset(
-            [] { std::vector<EnemyMovementController*>().swap(locatorBuffer); });
+        engine::RegisterStaticReset([] { std::vector<EnemyMovementController*>().swap(locatorBuffer); });
         return true;
     }();
     (void)resetRegistered;

@@ -7,7 +7,7 @@
 #include "game/enemies/WanderState.h"
 #include "kit/blend/OvrelUtilities.h"
 #include "kit/random/WeightedRandomizer.h"
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 

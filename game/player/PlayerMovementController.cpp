@@ -5,8 +5,8 @@
 #include "game/player/PlayerAccessor.h"
 #include "game/player/PlayerStatManager.h"
 #include "game/player/PlayerUnit.h"
-#include "platform/engine/core/Application.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "game/player/PlayerAccessor.h"
 #include "game/player/PlayerAttackController.h"
 #include "game/player/PlayerMovementController.h"
-#include "platform/engine/core/Application.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
 
 namespace game {
 

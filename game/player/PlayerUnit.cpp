@@ -6,8 +6,9 @@
 #include "game/player/PlayerInventory.h"
 #include "game/player/PlayerStatManager.h"
 #include "kit/saves/SaveUtility.h"
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
 
 namespace game {
 

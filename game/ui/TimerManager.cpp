@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/audio/Audio.h"
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Time.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "kit/blend/Blendables.h"
 
 #include "kit/blend/OvrelUtilities.h"
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Time.h"
 
 namespace ovrel {
 

@@ -1,8 +1,8 @@
 #include "kit/blend/BlendedMovementAnimator.h"
 
-#include <algorithm>
+#include "platform/engine/core/Time.h"
 
-#include "platform/engine/core/Application.h"
+#include <algorithm>
 
 namespace ovrel {
 

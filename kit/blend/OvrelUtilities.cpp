@@ -1,9 +1,9 @@
 #include "kit/blend/OvrelUtilities.h"
 
+#include "platform/engine/core/Random.h"
+
 #include <cmath>
 #include <limits>
-
-#include "platform/engine/core/Application.h"
 
 namespace ovrel {
 

@@ -1,6 +1,7 @@
 #include "kit/core/Logger.h"
 
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/io/Application.h"
 
 namespace ovrel {
 

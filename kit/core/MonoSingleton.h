@@ -9,6 +9,7 @@
 // first.
 #include "kit/core/Logger.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/StaticReset.h"
 
 namespace ovrel {
 
@@ -22,7 +23,7 @@ class MonoSingleton : public engine::MonoBehaviour {
 
     void Awake() override {
         static const bool resetRegistered = [] {
-            engine::Engine::RegisterStaticReset([] { instance.Reset(); });
+            engine::RegisterStaticReset([] { instance.Reset(); });
             return true;
         }();
         (void)resetRegistered;

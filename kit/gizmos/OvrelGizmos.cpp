@@ -1,8 +1,11 @@
 #include "kit/gizmos/OvrelGizmos.h"
 
 #include "kit/blend/OvrelUtilities.h"
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/StaticReset.h"
+#include "platform/engine/io/Application.h"
 #include "platform/engine/scene/Gizmos.h"
+#include "platform/engine/scene/Resources.h"
 
 namespace ovrel {
 
@@ -15,7 +18,7 @@ bool Drawing() {
 std::map<GizmoMesh, std::shared_ptr<const engine::Mesh>>& OvrelGizmos::gizmoMeshes() {
     static auto* meshes = [] {
         static std::map<GizmoMesh, std::shared_ptr<const engine::Mesh>> m;
-        engine::Engine::RegisterStaticReset([] { m.clear(); });
+        engine::RegisterStaticReset([] { m.clear(); });
         return &m;
     }();
     return *meshes;

@@ -1,11 +1,13 @@
 #include "kit/physics/OvrelPhysicsUtilities.h"
 
+#include "platform/engine/core/StaticReset.h"
+
 namespace ovrel {
 
 std::array<engine::Collider*, OvrelPhysicsUtilities::BUFFER_SIZE>& OvrelPhysicsUtilities::colliderCache() {
     static std::array<engine::Collider*, BUFFER_SIZE>* cache = [] {
         static std::array<engine::Collider*, BUFFER_SIZE> buffer{};
-        engine::Engine::RegisterStaticReset([] { buffer.fill(nullptr); });
+        engine::RegisterStaticReset([] { buffer.fill(nullptr); });
         return &buffer;
     }();
     return *cache;

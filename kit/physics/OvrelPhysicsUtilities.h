@@ -14,6 +14,7 @@
 #include "kit/physics/OvrelMiscExtensions.h"
 #include "kit/random/OvrelArrayExtensions.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/StaticReset.h"
 #include "platform/engine/physics/Physics.h"
 
 namespace ovrel {
@@ -32,7 +33,7 @@ class OvrelPhysicsUtilities {
     static std::array<T*, BUFFER_SIZE>& GetCachedComponentArray() {
         static std::array<T*, BUFFER_SIZE>* cache = [] {
             static std::array<T*, BUFFER_SIZE> buffer{};
-            engine::Engine::RegisterStaticReset([] { buffer.fill(nullptr); });
+            engine::RegisterStaticReset([] { buffer.fill(nullptr); });
             return &buffer;
         }();
         return *cache;

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "kit/pooling/PoolRecipe.h"
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Prefab.h"
+#include "platform/engine/io/Application.h"
 
 namespace ovrel {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "kit/random/OvrelExtensionsUtils.h"
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Random.h"
 
 namespace ovrel {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "kit/random/IWeighted.h"
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Random.h"
 
 namespace ovrel {
 

@@ -1,10 +1,13 @@
 #include "kit/saves/PersistentIdentifier.h"
 
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Random.h"
+#include "platform/engine/io/Application.h"
+#include "platform/engine/scene/SceneManager.h"
+
 #include <algorithm>
 #include <string_view>
 #include <vector>
-
-#include "platform/engine/core/Application.h"
 
 namespace ovrel {
 

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "kit/saves/ValueDatabase.h"
-#include "platform/engine/core/Application.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/StaticReset.h"
+#include "platform/engine/io/Application.h"
 #include "platform/engine/io/Files.h"
 
 namespace ovrel {
@@ -22,7 +23,7 @@ std::unique_ptr<ValueDatabase<bool>> boolDatabase;
 long eraseAllCount = 0;
 
 const bool resetRegistered = [] {
-    engine::Engine::RegisterStaticReset([] {
+    engine::RegisterStaticReset([] {
         SaveUtility::ResetFirstUse();
         eraseAllCount = 0;
     });

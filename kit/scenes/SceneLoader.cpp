@@ -1,8 +1,12 @@
 #include "kit/scenes/SceneLoader.h"
 
-#include <algorithm>
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/io/Application.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/engine/scene/SceneManager.h"
 
-#include "platform/engine/core/Application.h"
+#include <algorithm>
 
 namespace ovrel {
 

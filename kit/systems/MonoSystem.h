@@ -40,8 +40,9 @@
 #include "kit/core/MonoSingleton.h"
 #include "kit/core/NamedLogger.h"
 #include "kit/systems/SystemBehaviour.h"
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Profiler.h"
+#include "platform/engine/io/Application.h"
 
 namespace ovrel {
 

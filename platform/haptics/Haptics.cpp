@@ -1,6 +1,7 @@
 #include "platform/haptics/Haptics.h"
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/StaticReset.h"
 
 namespace engine::haptics {
 
@@ -14,7 +15,7 @@ struct State {
 State& S() {
     static State state;
     static const bool reset = [] {
-        Engine::RegisterStaticReset([] { S() = State{}; });
+        RegisterStaticReset([] { S() = State{}; });
         return true;
     }();
     (void)reset;

@@ -1,4 +1,5 @@
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/StaticReset.h"
 #include "platform/partners/Facebook.h"
 #include "platform/partners/GameAnalytics.h"
 
@@ -16,7 +17,7 @@ State& S() {
     return state;
 }
 const bool resetRegistered = [] {
-    Engine::RegisterStaticReset([] { S() = State{}; });
+    RegisterStaticReset([] { S() = State{}; });
     return true;
 }();
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <chrono>
 
-#include "platform/engine/core/Application.h"
-#include "platform/engine/io/Device.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Profiler.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/io/ProcessInfo.h"
+#include "platform/engine/io/SystemInfo.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/scene/Mesh.h"
 

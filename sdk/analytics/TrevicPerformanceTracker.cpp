@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/engine/core/Application.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/io/Device.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/io/WallClock.h"
 
 namespace Orv::TrevicSDK::Runtime::_Trevic {
 

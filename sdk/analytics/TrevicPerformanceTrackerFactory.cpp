@@ -2,13 +2,14 @@
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/StaticReset.h"
 #include "sdk/analytics/PerformanceMetrics.h"
 
 namespace Orv::TrevicSDK::Runtime::_Trevic {
 
 namespace {
 const bool resetRegistered = [] {
-    engine::Engine::RegisterStaticReset([] { TrevicPerformanceTrackerFactory::Reset(); });
+    engine::RegisterStaticReset([] { TrevicPerformanceTrackerFactory::Reset(); });
     return true;
 }();
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/flow/GameManager.h"
 #include "app/flow/GameStarter.h"
 #include "app/flow/SDKInitializer.h"
+#include "platform/engine/io/Screen.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -126,7 +127,7 @@ TEST_F(Entry, RefreshRateBecomesTheTargetFrameRateOrIsRejected) {
     for (const auto& c : cases) {
         settings.refreshRate = {c.num, c.den};
         Restart();
-        engine->app().targetFrameRate = 30;
+        engine->SetTargetFrameRate(30);
         engine::GameObject::Create("SDKInitializer")->AddComponent<ovrel::SDKInitializer>();
         engine::GameObject::Create("Entry")->AddComponent<ovrel::EntrySceneHandler>();
         Step();

@@ -7,6 +7,7 @@
 #include "app/input/JoystickManager.h"
 #include "apps/play/Runner.h"
 #include "content/Game.h"
+#include "platform/engine/core/StaticReset.h"
 #include "platform/engine/input/TouchScript.h"
 #include "tests/support/EngineFixture.h"
 
@@ -40,7 +41,7 @@ std::string SummaryOf(const std::string& output) {
 class PlayTouchTest : public ::testing::Test {
   protected:
     testing_support::TempDir data;
-    void TearDown() override { engine::Engine::ResetStatics(); }
+    void TearDown() override { engine::ResetStatics(); }
 };
 
 TEST_F(PlayTouchTest, ScriptedDragUpEndsAtFullUpwardDeflectionWithoutWarnings) {

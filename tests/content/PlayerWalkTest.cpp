@@ -15,6 +15,7 @@
 #include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerStatManager.h"
 #include "game/player/PlayerUnit.h"
+#include "platform/engine/core/StaticReset.h"
 #include "platform/engine/input/TouchScript.h"
 #include "platform/engine/scene/Camera.h"
 #include "tests/support/EngineFixture.h"
@@ -226,7 +227,7 @@ TEST(PlayWalkTest, ATouchScriptWalksThePlayerAroundTheBase) {
     EXPECT_EQ(summary.find("player=none"), std::string::npos) << summary;
     EXPECT_EQ(output.find("warning:"), std::string::npos) << output;
     EXPECT_EQ(output.find("error:"), std::string::npos) << output;
-    engine::Engine::ResetStatics();
+    engine::ResetStatics();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "content/Game.h"
 #include "game/ui/PausePopup.h"
 #include "kit/saves/SaveUtility.h"
+#include "platform/engine/core/StaticReset.h"
 #include "platform/engine/input/TouchScript.h"
 #include "platform/engine/io/Prefs.h"
 #include "tests/support/EngineFixture.h"
@@ -63,7 +64,7 @@ TEST(SettingsRun, TappingTheSoundButtonMutesAndTheNextLaunchStartsMuted) {
         ASSERT_TRUE(ovrel::GlobalAudioManager::instance);
         EXPECT_TRUE(ovrel::GlobalAudioManager::instance->IsMute());
     }
-    engine::Engine::ResetStatics();
+    engine::ResetStatics();
 }
 
 class SettingsRunTest : public testing_support::EngineTest {};

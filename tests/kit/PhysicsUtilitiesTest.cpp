@@ -8,6 +8,7 @@
 #include "kit/physics/OvrelLayerMaskExtensions.h"
 #include "kit/physics/OvrelMiscExtensions.h"
 #include "kit/physics/OvrelPhysicsUtilities.h"
+#include "platform/engine/scene/Assets.h"
 #include "platform/engine/scene/Gizmos.h"
 #include "platform/engine/scene/Mesh.h"
 #include "tests/support/EngineFixture.h"

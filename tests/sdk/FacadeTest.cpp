@@ -2,7 +2,7 @@
 // session timeout.
 #include <stdexcept>
 
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "tests/sdk/SdkFixture.h"
 

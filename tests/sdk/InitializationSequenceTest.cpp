@@ -1,7 +1,6 @@
 // The ordered, timed initialisation sequence and the bootstrap initializer.
 #include <stdexcept>
 
-#include "platform/engine/core/Application.h"
 #include "platform/engine/core/GameObject.h"
 #include "sdk/TrevicInitializer.h"
 #include "tests/sdk/SdkFixture.h"

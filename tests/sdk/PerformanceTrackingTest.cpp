@@ -2,9 +2,11 @@
 // modes, the factory and the metrics.
 #include <chrono>
 
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/io/Device.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/io/SystemInfo.h"
+#include "platform/engine/io/WallClock.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/scene/Mesh.h"
 #include "sdk/analytics/TreviclyticsPerformance.h"

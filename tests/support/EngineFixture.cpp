@@ -1,5 +1,7 @@
 #include "tests/support/EngineFixture.h"
 
+#include "platform/engine/core/StaticReset.h"
+
 #include <unistd.h>
 #include <atomic>
 #include <random>
@@ -28,12 +30,12 @@ EngineTest::EngineTest() {
 EngineTest::~EngineTest() {
     engine.reset();
     log.reset();
-    engine::Engine::ResetStatics();
+    engine::ResetStatics();
 }
 
 void EngineTest::Restart() {
     engine.reset();
-    engine::Engine::ResetStatics();
+    engine::ResetStatics();
     engine = std::make_unique<engine::Engine>(settings);
     log = std::make_unique<engine::LogCapture>();
 }

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 
-#include "platform/engine/core/Application.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Time.h"
 #include "platform/tween/Tweens.h"
 #include "tests/support/EngineFixture.h"
 

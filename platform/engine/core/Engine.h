@@ -32,82 +32,21 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/core/AppSettings.h"
+#include "platform/engine/core/AsyncOperation.h"
+#include "platform/engine/core/Clock.h"
+#include "platform/engine/core/EngineSettings.h"
 #include "platform/engine/core/Event.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Math.h"
 #include "platform/engine/core/Routine.h"
+#include "platform/engine/core/RoutineScheduler.h"
+#include "platform/engine/core/Time.h"
 
 namespace engine {
 
 class Prefs;
-
-// The screen's refresh rate as a ratio.
-struct RefreshRate {
-    unsigned numerator = 60;
-    unsigned denominator = 1;
-    double value() const { return static_cast<double>(numerator) / static_cast<double>(denominator); }
-};
-
-enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
-
-struct EngineSettings {
-    bool editor = false;            // running inside the authoring editor
-    bool developmentBuild = false;  // a development (debug) build
-    int screenWidth = 1080;
-    int screenHeight = 2340;
-    RefreshRate refreshRate{};
-    std::filesystem::path dataPath;  // persistent data folder
-    float fixedDeltaTime = 0.02f;
-    float maximumDeltaTime = 1.0f / 3.0f;
-    int asyncLoadFrames = 3;  // frames an asynchronous scene load takes
-    unsigned seed = 1;
-};
-
-class Clock {
-  public:
-    virtual ~Clock() = default;
-    // Seconds of real time.
-    virtual double Now() const = 0;
-};
-
-class VirtualClock final : public Clock {
-  public:
-    double Now() const override { return now_; }
-    void Advance(double seconds) { now_ += seconds; }
-
-  private:
-    double now_ = 0;
-};
-
-// A running asynchronous operation (scene load, asset release).
-struct AsyncOperation {
-    float progress = 0;
-    bool isDone = false;
-    bool allowSceneActivation = true;
-    int priority = 0;
-};
-
-struct TimeState {
-    double time = 0;
-    double unscaledTime = 0;
-    double fixedTime = 0;
-    float deltaTime = 0;
-    float unscaledDeltaTime = 0;
-    float timeScale = 1;
-    long frameCount = 0;
-    bool inFixedStep = false;
-};
-
-struct AppSettings {
-    int targetFrameRate = -1;
-    int vSyncCount = 1;
-    int sleepTimeout = -2;
-    ThreadPriority backgroundLoadingPriority = ThreadPriority::BelowNormal;
-    int unloadUnusedAssetsCalls = 0;
-    bool paused = false;
-    bool focused = true;
-};
 
 class Engine {
   public:
@@ -123,17 +62,24 @@ class Engine {
     static Engine& Current();
     static bool HasCurrent();
 
-    EngineSettings& settings() { return settings_; }
+    const EngineSettings& settings() const { return settings_; }
     Clock& clock() { return *clock_; }
     // The engine's own clock, or nullptr when one was injected.
     VirtualClock* virtualClock() { return ownClock_.get(); }
-    TimeState& time() { return time_; }
-    AppSettings& app() { return app_; }
+    const TimeState& time() const { return time_; }
+    const AppSettings& app() const { return app_; }
+    // The few writes of the game's time and application state, silent (the
+    // static facades log what they must).
+    void SetTimeScale(float scale) { time_.timeScale = scale; }
+    void SetTargetFrameRate(int fps) { app_.targetFrameRate = fps; }
+    void SetVSyncCount(int count) { app_.vSyncCount = count; }
+    void SetSleepTimeout(int value) { app_.sleepTimeout = value; }
+    void SetBackgroundLoadingPriority(ThreadPriority p) { app_.backgroundLoadingPriority = p; }
     std::mt19937& random() { return random_; }
     Prefs& prefs();
     double realtimeSinceStartup() const { return clock_->Now() - startTime_; }
     // True while the end-of-frame waits of routines are being resumed.
-    bool inEndOfFrame() const { return inEndOfFrame_; }
+    bool inEndOfFrame() const { return routines_.inEndOfFrame(); }
 
     // Scenes by build index.
     void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
@@ -216,11 +162,6 @@ class Engine {
     }
     std::size_t objectCount() const { return objects_.size(); }
 
-    // Static state of the game and its services (singletons, hooks, caches)
-    // registers a reset here; the engine runs them all when it shuts down.
-    static void RegisterStaticReset(std::function<void()> reset);
-    static void ResetStatics();
-
   private:
     friend class GameObject;
     friend class Transform;
@@ -274,17 +215,22 @@ class Engine {
     void RunStarts();
     template <HookList L>
     void RunHook();
-    void ResumeRoutines(bool endOfFrame);
-    void ResumeEntry(detail::RoutineEntry& e);
-    void SweepRoutines();
     void AdvanceAsyncLoads();
     void ProcessDestroys();
     void CompactHookLists();
     void RemoveFromHookList(MonoBehaviour* m, int list);
 
     void RunPhase(Phase p);
+    // Runs fn; an exception escaping it is logged (with the context while it
+    // lives) and the frame goes on.
     template <class F>
-    void Guard(F&& fn, const Object* context);
+    static void Guard(F&& fn, const Object* context) {
+        try {
+            fn();
+        } catch (...) {
+            Debug::LogException(std::current_exception(), context && context->alive() ? context : nullptr);
+        }
+    }
 
     EngineSettings settings_;
     std::unique_ptr<VirtualClock> ownClock_;
@@ -322,8 +268,7 @@ class Engine {
     std::vector<MonoBehaviour*> hookLists_[kHookLists];
     bool hookListDirty_[kHookLists] = {};
 
-    std::vector<std::shared_ptr<detail::RoutineEntry>> routines_;
-    bool inEndOfFrame_ = false;
+    RoutineScheduler routines_;
 
     Event<> phases_[static_cast<int>(Phase::Count)];
     Event<Object*> objectDestroyed_;

@@ -12,17 +12,10 @@
 #include <vector>
 
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Scene.h"
 #include "platform/engine/core/Transform.h"
 
 namespace engine {
-
-struct Scene {
-    int handle = -1;
-    int buildIndex = -1;
-    std::string name;
-    bool IsValid() const { return handle >= 0; }
-    bool operator==(const Scene& o) const { return handle == o.handle; }
-};
 
 class GameObject final : public Object {
   public:

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/StaticReset.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ std::array<std::string, LayerMask::kLayerCount>& Names() {
     return names;
 }
 const bool resetRegistered = [] {
-    Engine::RegisterStaticReset([] { Names() = DefaultNames(); });
+    RegisterStaticReset([] { Names() = DefaultNames(); });
     return true;
 }();
 }  // namespace

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <deque>
 
-#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Object.h"
+#include "platform/engine/core/Thread.h"
 
 namespace engine {
 

@@ -1,6 +1,12 @@
 #include "platform/engine/core/Profiler.h"
 
-#include "platform/engine/core/Application.h"
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/StaticReset.h"
 
 namespace engine {
 
@@ -10,14 +16,30 @@ std::optional<bool>& Forced() {
     return forced;
 }
 const bool resetRegistered = [] {
-    Engine::RegisterStaticReset([] { Forced().reset(); });
+    RegisterStaticReset([] { Forced().reset(); });
     return true;
 }();
 }  // namespace
 
+std::int64_t Profiler::GetTotalAllocatedMemoryLong() {
+    const struct mallinfo2 info = mallinfo2();
+    const auto heap = static_cast<std::int64_t>(info.uordblks + info.hblkhd);
+    if (heap > 0) return heap;
+    // An allocator that keeps no such figures (a sanitizer's, for one): the
+    // process's resident memory instead.
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<std::int64_t>(resident) * sysconf(_SC_PAGESIZE);
+}
+
 bool ProfilerMarker::enabled() {
     if (Forced()) return *Forced();
-    return Engine::HasCurrent() && (Application::isDevelopmentBuild() || Application::isEditor());
+    if (!Engine::HasCurrent()) return false;
+    const EngineSettings& s = Engine::Current().settings();
+    return s.developmentBuild || s.editor;
 }
 
 void ProfilerMarker::ForceEnabled(std::optional<bool> enabled) {

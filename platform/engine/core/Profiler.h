@@ -1,15 +1,23 @@
 #pragma once
-// Named profiler markers.
+// The profiler: the process's heap figure and named markers.
 //
 // A marker times the scopes between Begin and End (or an Auto() scope) and
 // keeps their count and total time. Markers record only while profiling is
 // on: in a development build or the editor (or when forced); in a shipped
 // build Begin and End do nothing. Main thread only.
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace engine {
+
+class Profiler {
+  public:
+    // Bytes currently allocated on the heap by this process (its resident
+    // memory where the allocator keeps no count).
+    static std::int64_t GetTotalAllocatedMemoryLong();
+};
 
 class ProfilerMarker {
   public:

@@ -2,15 +2,16 @@
 
 #include <vector>
 
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/StaticReset.h"
 
 namespace engine {
 
 namespace {
 bool& Flag() {
     static bool on = [] {
-        Engine::RegisterStaticReset([] { Flag() = false; });
+        RegisterStaticReset([] { Flag() = false; });
         return false;
     }();
     return on;

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/StaticReset.h"
 
 namespace engine::files {
 
@@ -27,7 +27,7 @@ WriteFault& Fault() {
     return fault;
 }
 const bool faultReset = [] {
-    Engine::RegisterStaticReset([] { Fault() = nullptr; });
+    RegisterStaticReset([] { Fault() = nullptr; });
     return true;
 }();
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/StaticReset.h"
 
 namespace engine {
 
@@ -14,8 +14,15 @@ WallClock::Source& Injected() {
     static WallClock::Source source;
     return source;
 }
+std::function<UtcClock::TimePoint()>& InjectedUtc() {
+    static std::function<UtcClock::TimePoint()> now;
+    return now;
+}
 const bool resetRegistered = [] {
-    Engine::RegisterStaticReset([] { Injected() = nullptr; });
+    RegisterStaticReset([] {
+        Injected() = nullptr;
+        InjectedUtc() = nullptr;
+    });
     return true;
 }();
 
@@ -77,6 +84,26 @@ void WallClock::Inject(Source source) {
 
 void WallClock::Restore() {
     Injected() = nullptr;
+}
+
+UtcClock::TimePoint UtcClock::Now() {
+    const auto& injected = InjectedUtc();
+    return injected ? injected() : std::chrono::system_clock::now();
+}
+
+void UtcClock::Inject(std::function<TimePoint()> now) {
+    InjectedUtc() = std::move(now);
+}
+
+std::string UtcClock::Format(TimePoint t) {
+    const std::time_t secs =
+        std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(t));
+    std::tm tm{};
+    gmtime_r(&secs, &tm);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1,
+                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return buf;
 }
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
-// The wall clock: the local date and time of the device.
+// The wall clocks: the local date and time of the device, and UTC.
 //
 // Now() reads the system clock in the local time zone unless a source has been
 // injected (tests, deterministic runs); the injection lasts until Restore() or
 // the engine's static reset.
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,6 +38,18 @@ class WallClock {
     static DateTime Now();
     static void Inject(Source source);
     static void Restore();
+};
+
+// The UTC time of the system clock, unless a test injects its own (until the
+// static reset).
+class UtcClock {
+  public:
+    using TimePoint = std::chrono::system_clock::time_point;
+    static TimePoint Now();
+    // Replaces the clock (for tests); an empty function restores the system's.
+    static void Inject(std::function<TimePoint()> now);
+    // "yyyy-MM-dd HH:mm:ss" (24-hour clock) of the UTC time.
+    static std::string Format(TimePoint t);
 };
 
 }  // namespace engine

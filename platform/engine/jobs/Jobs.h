@@ -27,6 +27,8 @@ namespace engine {
 
 namespace detail {
 struct JobState;
+// Whether the job has been scheduled and has not yet completed.
+bool JobPending(const std::weak_ptr<JobState>& job);
 struct NativeStorage;
 }  // namespace detail
 

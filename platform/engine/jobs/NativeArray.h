@@ -44,6 +44,9 @@ class NativeSafety {
     static bool Enabled();
     // Overrides the build's choice; nullopt goes back to it.
     static void Force(std::optional<bool> enabled);
+    // The build's choice: checked in a development build or the editor. Set
+    // by the engine when it starts and cleared when it ends.
+    static void SetDefault(bool checked);
 };
 
 namespace detail {

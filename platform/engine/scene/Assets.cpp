@@ -3,7 +3,7 @@
 #include <atomic>
 #include <unordered_map>
 
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/StaticReset.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ std::unordered_map<std::string, Entry>& Entries() {
     return entries;
 }
 const bool resetRegistered = [] {
-    Engine::RegisterStaticReset([] { Entries().clear(); });
+    RegisterStaticReset([] { Entries().clear(); });
     return true;
 }();
 std::atomic<int> nextAssetId{1};

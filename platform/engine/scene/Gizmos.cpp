@@ -1,6 +1,6 @@
 #include "platform/engine/scene/Gizmos.h"
 
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/StaticReset.h"
 #include "platform/engine/scene/Mesh.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ State& S() {
     return s;
 }
 const bool resetRegistered = [] {
-    Engine::RegisterStaticReset([] { S() = State{}; });
+    RegisterStaticReset([] { S() = State{}; });
     return true;
 }();
 

@@ -1,6 +1,7 @@
 #include "platform/engine/scene/NavMeshAgent.h"
 
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/core/Transform.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "platform/engine/scene/ParticleSystem.h"
 
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Time.h"
 
 namespace engine {
 

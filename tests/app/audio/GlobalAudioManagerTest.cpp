@@ -1,8 +1,8 @@
 #include "app/audio/GlobalAudioManager.h"
+#include "platform/engine/core/Engine.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/Application.h"
 #include "platform/engine/io/Prefs.h"
 #include "tests/support/EngineFixture.h"
 

@@ -1,8 +1,9 @@
 #include "app/camera/CameraManager.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Time.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/Application.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

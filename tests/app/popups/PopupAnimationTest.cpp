@@ -4,7 +4,8 @@
 
 #include "app/popups/BasePopup.h"
 #include "app/popups/PopupAnimator.h"
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Time.h"
 #include "platform/tween/Tweens.h"
 #include "tests/app/popups/PopupRig.h"
 #include "tests/support/EngineFixture.h"

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/popups/ToastMessagePopup.h"
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Time.h"
 #include "tests/app/popups/PopupRig.h"
 #include "tests/support/EngineFixture.h"
 

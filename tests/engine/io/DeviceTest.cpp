@@ -1,9 +1,12 @@
 // Device information: battery, memory, processor time, collector counts and
 // the UTC clock.
-#include "platform/engine/io/Device.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/core/Profiler.h"
+#include "platform/engine/io/ProcessInfo.h"
+#include "platform/engine/io/SystemInfo.h"
+#include "platform/engine/io/WallClock.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

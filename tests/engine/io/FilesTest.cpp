@@ -1,3 +1,4 @@
+#include "platform/engine/core/StaticReset.h"
 #include "platform/engine/io/Files.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ int EntriesIn(const fs::path& folder) {
 
 class WriteAtomicTest : public ::testing::Test {
   protected:
-    ~WriteAtomicTest() override { engine::Engine::ResetStatics(); }
+    ~WriteAtomicTest() override { engine::ResetStatics(); }
     testing_support::TempDir dir;
     fs::path target() const { return dir.path() / "record.ovrel"; }
 };
@@ -90,7 +91,7 @@ TEST_F(WriteAtomicTest, ALinkAtTheTargetIsReplacedNotFollowed) {
 TEST_F(WriteAtomicTest, TheStaticResetClearsTheFault) {
     engine::files::SetWriteFault(
         [](WriteStage, const fs::path&) { return std::optional<std::string>("no"); });
-    engine::Engine::ResetStatics();
+    engine::ResetStatics();
     EXPECT_TRUE(engine::files::WriteAtomic(target(), "ok"));
 }
 

@@ -1,3 +1,4 @@
+#include "platform/engine/core/StaticReset.h"
 #include "platform/engine/io/WallClock.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ TEST(WallClockSource, CanBeInjectedAndRestored) {
 
 TEST(WallClockSource, TheStaticResetRestoresTheSystemClock) {
     WallClock::Inject([] { return DateTime{1999, 1, 1, 0, 0, 0}; });
-    engine::Engine::ResetStatics();
+    engine::ResetStatics();
     EXPECT_NE(WallClock::Now().year, 1999);
 }
 

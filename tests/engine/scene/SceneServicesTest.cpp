@@ -7,6 +7,7 @@
 #include "platform/engine/scene/Mesh.h"
 #include "platform/engine/scene/NavMeshAgent.h"
 #include "platform/engine/scene/ParticleSystem.h"
+#include "platform/engine/scene/Resources.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

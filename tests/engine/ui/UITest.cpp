@@ -1,6 +1,7 @@
 // The event system's hit testing and the engine's small value utilities.
 #include <gtest/gtest.h>
 
+#include "platform/engine/core/Random.h"
 #include "platform/engine/scene/Animator.h"
 #include "platform/engine/ui/UI.h"
 #include "tests/support/EngineFixture.h"

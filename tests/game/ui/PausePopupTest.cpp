@@ -11,7 +11,7 @@
 #include "game/ui/PausePopup.h"
 #include "game/ui/SettingsPopupOpener.h"
 #include "game/ui/TimerManager.h"
-#include "platform/engine/core/Application.h"
+#include "platform/engine/core/Engine.h"
 #include "tests/app/popups/PopupRig.h"
 #include "tests/support/EngineFixture.h"
 

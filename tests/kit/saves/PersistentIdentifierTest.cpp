@@ -1,8 +1,9 @@
 #include "kit/saves/PersistentIdentifier.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Random.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/core/Application.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

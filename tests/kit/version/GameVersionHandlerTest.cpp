@@ -1,11 +1,11 @@
 #include "kit/version/GameVersionHandler.h"
+#include "platform/engine/core/Engine.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <stdexcept>
 
-#include "platform/engine/core/Application.h"
 #include "platform/engine/io/Prefs.h"
 #include "tests/support/EngineFixture.h"
 
