@@ -11,6 +11,7 @@
 #include "sdk/Trevic.h"
 #include "sdk/TrevicConfigObject.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/InitializationLog.h"
 
 namespace {
 
@@ -51,16 +52,7 @@ TEST(BootstrapPlayTest, PlayLogsTheStepsInOrderThenTheEntrySceneAndSceneTwo) {
     const auto lines = Lines(out.str());
     long at = Find(lines, "Scene 0 (Bootstrap) is active");
     ASSERT_GE(at, 0) << out.str();
-    for (const std::string step : {"Initialize start",          "HandlePrivacy start",
-                                   "HandlePrivacyGdpr start",   "HandlePrivacyGdpr end",
-                                   "HandlePrivacyAtt start",    "HandlePrivacyAtt end",
-                                   "HandlePrivacy end",         "HandleSocials start",
-                                   "HandleSocials end",         "HandleTreviclytics start",
-                                   "HandleRemoteConfigs start", "HandleRemoteConfigs end",
-                                   "HandleTreviclytics end",    "HandleAnalytics start",
-                                   "HandleAnalytics end",       "HandleAttribution start",
-                                   "HandleAttribution end",     "HandleMediation start",
-                                   "HandleMediation end",       "Initialize end"}) {
+    for (const std::string& step : testing_support::kSdkInitializationSteps) {
         at = Find(lines, "Trevic (singleton)." + step, at + 1);
         ASSERT_GE(at, 0) << step << "\n" << out.str();
     }

@@ -4,6 +4,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "sdk/TrevicInitializer.h"
 #include "tests/sdk/SdkFixture.h"
+#include "tests/support/InitializationLog.h"
 
 namespace sdk_tests {
 namespace {
@@ -69,24 +70,13 @@ class InitializationSequenceTest : public SdkTest {
     std::vector<Announcement> announcements;
 };
 
-const std::vector<std::string> kStepLines{
-    "Initialize start",          "HandlePrivacy start",
-    "HandlePrivacyGdpr start",   "HandlePrivacyGdpr end",
-    "HandlePrivacyAtt start",    "HandlePrivacyAtt end",
-    "HandlePrivacy end",         "HandleSocials start",
-    "HandleSocials end",         "HandleTreviclytics start",
-    "HandleRemoteConfigs start", "HandleRemoteConfigs end",
-    "HandleTreviclytics end",    "HandleAnalytics start",
-    "HandleAnalytics end",       "HandleAttribution start",
-    "HandleAttribution end",     "HandleMediation start",
-    "HandleMediation end",       "Initialize end",
-};
+using testing_support::kSdkInitializationSteps;
 
 TEST_F(InitializationSequenceTest, WithNoPartnerEveryStepRunsInOrderWithRisingProgress) {
     Trevic& trevic = Trevic::Instance();
     RunSequence();
     ASSERT_TRUE(Ended());
-    EXPECT_EQ(StepLines(), kStepLines);
+    EXPECT_EQ(StepLines(), kSdkInitializationSteps);
     ASSERT_EQ(announcements.size(), 20u);
     for (std::size_t i = 0; i < announcements.size(); ++i) {
         EXPECT_FLOAT_EQ(announcements[i].progress, 5.0f * static_cast<float>(i + 1))
@@ -192,7 +182,7 @@ TEST_F(InitializationSequenceTest, AThrowingStepIsLoggedAnnouncedAsEndedAndTheSe
     Trevic& trevic = Trevic::Instance();
     RunSequence();
     ASSERT_TRUE(Ended());
-    EXPECT_EQ(StepLines(), kStepLines);
+    EXPECT_EQ(StepLines(), kSdkInitializationSteps);
     EXPECT_EQ(announcements.size(), 20u);
     EXPECT_EQ(afterThrow, 0);  // the error stopped that walk
     EXPECT_EQ(attribution, 1);
@@ -231,7 +221,7 @@ TEST_F(InitializationSequenceTest, InTheEditorStepsOnlyWaitAndCallNoPartner) {
     });
     Trevic::Instance();
     RunSequence();
-    EXPECT_EQ(StepLines(), kStepLines);
+    EXPECT_EQ(StepLines(), kSdkInitializationSteps);
     EXPECT_EQ(announcements.size(), 20u);
     EXPECT_EQ(partnerCalls, 0);
     EXPECT_LT(announcements.back().time, 2.9 + 29.0 / 60.0 + 1e-9);
