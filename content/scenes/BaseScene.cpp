@@ -10,6 +10,7 @@
 #include "content/definitions/Definition.h"
 #include "content/scenes/Scenes.h"
 #include "kit/scenes/CanvasVisibilityController.h"
+#include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/ui/UI.h"
 
 namespace content {
