@@ -8,6 +8,9 @@
 #include "kit/scenes/SceneLoader.h"
 #include "kit/version/GameVersionHandler.h"
 #include "platform/engine/core/Application.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace content {
 

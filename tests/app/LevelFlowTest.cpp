@@ -5,6 +5,7 @@
 #include "app/flow/GameManager.h"
 #include "app/flow/GameStarter.h"
 #include "app/flow/SDKInitializer.h"
+#include "platform/engine/ui/PointerHandlers.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "app/popups/BasePopup.h"
 #include "app/popups/PopupAnimator.h"
 #include "platform/engine/core/Application.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Tweens.h"
 #include "tests/app/popups/PopupRig.h"
 #include "tests/support/EngineFixture.h"
