@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/audio/ClipTag.h"
-#include "platform/engine/audio/Audio.h"
+#include "platform/engine/audio/AudioClip.h"
 
 namespace ovrel {
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/engine/audio/AudioListener.h"
+#include "platform/engine/audio/AudioSettings.h"
+#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Random.h"
 #include "platform/engine/io/Prefs.h"
 

@@ -12,7 +12,8 @@
 
 #include "app/audio/ClipConfig.h"
 #include "kit/core/MonoSingleton.h"
-#include "platform/engine/audio/Audio.h"
+#include "platform/engine/audio/AudioSettings.h"
+#include "platform/engine/audio/AudioSource.h"
 
 namespace ovrel {
 

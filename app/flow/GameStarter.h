@@ -1,7 +1,9 @@
 #pragma once
 // Starts the level: automatically after two frames, or on the first tap on its
 // screen element.
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Routine.h"
+#include "platform/engine/ui/PointerHandlers.h"
 
 namespace ovrel {
 

@@ -10,7 +10,7 @@
 #include "kit/core/MonoSingleton.h"
 #include "kit/scenes/CanvasVisibilityController.h"
 #include "platform/engine/core/AnimationCurve.h"
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace ovrel {
 

@@ -2,7 +2,8 @@
 // The UI element behind the other UI (normally covering the screen) on which
 // a touch gesture begins: its pointer-down starts the input manager's touch.
 // A finger landing on an element above it never reaches it.
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/ui/PointerHandlers.h"
 
 namespace ovrel {
 

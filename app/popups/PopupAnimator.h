@@ -5,7 +5,7 @@
 // It unsubscribes in its destroy hook while the popup is still alive. Without
 // a popup or a rectangle it logs an error and does nothing.
 #include "app/popups/IBasePopup.h"
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace ovrel {
 

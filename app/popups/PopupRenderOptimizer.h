@@ -4,7 +4,7 @@
 // below 0.01 is disabled, and enabled again once the alpha is above 0.01
 // (exactly 0.01 changes nothing). Without a canvas or a group on its object
 // it logs an error at creation and does nothing.
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/ui/Canvas.h"
 
 namespace ovrel {
 

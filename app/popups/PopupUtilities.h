@@ -11,7 +11,7 @@
 // - AnimateDisappear: y scale 1 at once, then to 0.25 over 0.25 s, in-cubic
 //   (the fading canvas has hidden the panel by then).
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace ovrel {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/popups/BasePopup.h"
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/ui/Graphic.h"
 
 namespace ovrel {
 

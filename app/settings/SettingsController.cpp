@@ -3,6 +3,7 @@
 #include "app/audio/GlobalAudioManager.h"
 #include "app/audio/HapticManager.h"
 #include "kit/saves/SaveUtility.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tweens.h"
 

@@ -18,7 +18,7 @@
 
 #include "app/settings/SettingsData.h"
 #include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/ui/Graphic.h"
 
 namespace engine::tween {
 class Tween;

@@ -10,7 +10,10 @@
 #include "content/definitions/Definition.h"
 #include "content/scenes/Scenes.h"
 #include "kit/scenes/CanvasVisibilityController.h"
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace content {
 

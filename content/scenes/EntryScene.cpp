@@ -9,6 +9,9 @@
 #include "kit/version/GameVersionHandler.h"
 #include "platform/engine/io/Application.h"
 #include "platform/engine/io/Screen.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace content {
 

@@ -10,8 +10,10 @@
 #include "game/ui/SettingsPopupOpener.h"
 #include "kit/scenes/CanvasVisibilityController.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Toggle.h"
-#include "platform/engine/ui/UI.h"
 
 namespace content {
 

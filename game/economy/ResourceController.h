@@ -17,7 +17,8 @@
 #include "game/economy/ResourceType.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Event.h"
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace game {
 

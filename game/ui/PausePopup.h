@@ -18,7 +18,7 @@
 
 #include "app/popups/BasePopup.h"
 #include "game/player/Stat.h"
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/ui/Graphic.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/audio/Audio.h"
+#include "platform/engine/audio/AudioListener.h"
 #include "platform/engine/core/Time.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // A canvas that fades in and out: its group's alpha follows a blended value,
 // and the group catches pointer input only while almost fully shown.
 #include "kit/blend/Blendables.h"
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/ui/Canvas.h"
 
 namespace ovrel {
 

@@ -5,7 +5,8 @@
 // canvas out. A persistent singleton, so its routine survives the change.
 #include "kit/core/MonoSingleton.h"
 #include "kit/scenes/CanvasVisibilityController.h"
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace ovrel {
 

@@ -5,7 +5,8 @@
 #include <memory>
 
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Tween.h"
 
 namespace engine::tween {

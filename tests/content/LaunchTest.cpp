@@ -8,7 +8,7 @@
 #include "apps/play/Runner.h"
 #include "content/Game.h"
 #include "kit/scenes/SceneLoader.h"
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

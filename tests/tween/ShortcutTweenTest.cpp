@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tweens.h"

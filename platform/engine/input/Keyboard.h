@@ -1,6 +1,7 @@
 #pragma once
-// The simulated keyboard: which keys are held. No key is held unless a test
-// or a touch script holds it, so a phone build reads every key as up.
+// The simulated keyboard: which keys are held, and Input, the static face
+// through which game code reads them. No key is held unless a test or a touch
+// script holds it, so a phone build reads every key as up.
 #include <optional>
 #include <set>
 #include <string_view>
@@ -28,6 +29,10 @@ class Keyboard {
     std::set<KeyCode> held_;
 };
 
+// The static face of the keyboard for game code: it reads the running
+// engine's Keyboard and holds nothing of its own. Touches are read through
+// Touchscreen (Touchscreen.h), not through Input, so Input belongs with the
+// keyboard rather than in a file of its own.
 class Input {
   public:
     // True while the key is held.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/ui/EventSystem.h"
 
 namespace engine {
 

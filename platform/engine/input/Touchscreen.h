@@ -1,6 +1,8 @@
 #pragma once
 // The simulated touchscreen: fingers injected by tests and by `play`'s touch
-// script, applied in the input phase of the frame (see Engine.h).
+// script, applied in the input phase of the frame (see Engine.h). Touch and
+// Finger are how the screen is read and TouchInput is what is injected into
+// it; they mean nothing without the Touchscreen and stay with it.
 //
 // Contract:
 // - Injected input is applied in order in the first input phase at or after

@@ -1,5 +1,7 @@
 #include "platform/engine/ui/Button.h"
 
+#include <string>
+
 #include "platform/engine/core/Trace.h"
 
 namespace engine {

@@ -3,6 +3,9 @@
 // listeners, in the order they were added, while it is interactable. With
 // tracing on, every click that runs the listeners writes a trace line naming
 // the button.
+#include "platform/engine/core/Event.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/PointerHandlers.h"
 #include "platform/engine/ui/Selectable.h"
 
 namespace engine {

@@ -1,5 +1,8 @@
 #include "platform/engine/ui/Selectable.h"
 
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
+
 namespace engine {
 
 bool Selectable::IsInteractable() const {

@@ -6,7 +6,7 @@
 // groups) is interactable. A control that is not interactable still catches
 // the taps that land on it (they do not fall through to what lies below) but
 // ignores them.
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/core/Component.h"
 
 namespace engine {
 

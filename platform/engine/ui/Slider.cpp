@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "platform/engine/core/Math.h"
 #include "platform/engine/core/Trace.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace engine {
 

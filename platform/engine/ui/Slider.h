@@ -6,6 +6,9 @@
 // Every change of the value, by SetValue, by a change of the range that moves
 // it, or by a press on the slider (which jumps to the pressed point while it
 // is interactable), raises onValueChanged with the new value.
+#include "platform/engine/core/Event.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/PointerHandlers.h"
 #include "platform/engine/ui/Selectable.h"
 
 namespace engine {

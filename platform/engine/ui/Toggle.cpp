@@ -1,5 +1,7 @@
 #include "platform/engine/ui/Toggle.h"
 
+#include <string>
+
 #include "platform/engine/core/Trace.h"
 
 namespace engine {

@@ -3,6 +3,10 @@
 // change of the state, by a click or by SetIsOn, raises onValueChanged with
 // the new state; setting the state it already has raises nothing. The check
 // mark graphic, when set, is enabled exactly while the toggle is on.
+#include "platform/engine/core/Event.h"
+#include "platform/engine/core/Object.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/PointerHandlers.h"
 #include "platform/engine/ui/Selectable.h"
 
 namespace engine {

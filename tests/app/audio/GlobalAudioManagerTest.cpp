@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/audio/AudioListener.h"
+#include "platform/engine/audio/AudioSettings.h"
+#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/io/Prefs.h"
 #include "tests/support/EngineFixture.h"
 

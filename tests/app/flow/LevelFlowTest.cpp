@@ -6,6 +6,7 @@
 #include "app/flow/GameStarter.h"
 #include "app/flow/SDKInitializer.h"
 #include "platform/engine/io/Screen.h"
+#include "platform/engine/ui/PointerHandlers.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -8,6 +8,11 @@
 #include "app/input/InputManager.h"
 #include "app/input/JoystickManager.h"
 #include "app/input/TouchSurface.h"
+#include "platform/engine/input/Touchscreen.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/PointerHandlers.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
 
 namespace input_rig {

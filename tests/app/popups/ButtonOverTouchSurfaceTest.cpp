@@ -5,6 +5,9 @@
 #include "app/input/InputManager.h"
 #include "app/input/TouchSurface.h"
 #include "platform/engine/input/Touchscreen.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "tests/app/popups/PopupRig.h"
 #include "tests/support/EngineFixture.h"
 

@@ -6,6 +6,7 @@
 #include "app/popups/PopupAnimator.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/tween/Tweens.h"
 #include "tests/app/popups/PopupRig.h"
 #include "tests/support/EngineFixture.h"

@@ -6,6 +6,9 @@
 #include "app/popups/PopupHider.h"
 #include "app/popups/PopupManager.h"
 #include "platform/engine/core/Trace.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "tests/app/popups/PopupRig.h"
 #include "tests/support/EngineFixture.h"
 

@@ -7,7 +7,9 @@
 #include "app/popups/PopupRenderOptimizer.h"
 #include "kit/scenes/CanvasVisibilityController.h"
 #include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace popup_rig {
 

@@ -5,6 +5,8 @@
 #include "app/popups/ToastMessagePopup.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "tests/app/popups/PopupRig.h"
 #include "tests/support/EngineFixture.h"
 

@@ -13,6 +13,11 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/io/Prefs.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Toggle.h"
 #include "tests/app/popups/PopupRig.h"
 #include "tests/support/EngineFixture.h"
 

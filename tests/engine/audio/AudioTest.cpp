@@ -1,4 +1,7 @@
-#include "platform/engine/audio/Audio.h"
+#include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/audio/AudioListener.h"
+#include "platform/engine/audio/AudioSettings.h"
+#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Time.h"
 

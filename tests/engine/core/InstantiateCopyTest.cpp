@@ -1,7 +1,8 @@
 // Instantiate of a live object.
 #include <gtest/gtest.h>
 
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

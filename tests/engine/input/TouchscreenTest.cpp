@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/PointerHandlers.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

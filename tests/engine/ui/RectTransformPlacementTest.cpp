@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

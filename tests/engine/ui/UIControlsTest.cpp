@@ -6,9 +6,12 @@
 
 #include "platform/engine/core/Trace.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Toggle.h"
-#include "platform/engine/ui/UI.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

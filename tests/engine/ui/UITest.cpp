@@ -3,7 +3,11 @@
 
 #include "platform/engine/core/Random.h"
 #include "platform/engine/scene/Animator.h"
-#include "platform/engine/ui/UI.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/PointerHandlers.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -10,6 +10,9 @@
 #include "platform/engine/input/Keyboard.h"
 #include "platform/engine/io/Prefs.h"
 #include "platform/engine/scene/Camera.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

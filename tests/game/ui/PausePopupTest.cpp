@@ -12,6 +12,9 @@
 #include "game/ui/SettingsPopupOpener.h"
 #include "game/ui/TimerManager.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Graphic.h"
 #include "tests/app/popups/PopupRig.h"
 #include "tests/support/EngineFixture.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/TimerManager.h"
-#include "platform/engine/audio/Audio.h"
+#include "platform/engine/audio/AudioListener.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

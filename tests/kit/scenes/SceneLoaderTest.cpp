@@ -3,6 +3,9 @@
 
 #include "kit/scenes/CanvasVisibilityController.h"
 #include "kit/scenes/SceneLoader.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
