@@ -144,7 +144,11 @@ class Trevic final : public TrevicSingleton<Trevic> {
     struct StopwatchDictionaryValue {
         std::int64_t Duration = 0;  // milliseconds
     };
-    using StepCallback = engine::Event<float, const std::string&>;
+    // A step's callbacks, (progress in percent, description): an engine::Event
+    // that the static reset empties.
+    class StepCallback final : public engine::Event<float, const std::string&>, private TrevicResettable {
+        void ResetState() override { Clear(); }
+    };
 
     // ------------------------------------------------------------ instance
 
