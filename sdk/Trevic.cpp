@@ -94,77 +94,9 @@ void Trevic::ResetTrevicSessionValues() {
 
 void Trevic::ResetStaticState() {
     StopwatchDictionary = FreshStopwatches();
-    for (StepCallback* cb : {&OnSdkInitializationStart,
-                             &OnSdkInitializationEnd,
-                             &OnPrivacyInitializationStart,
-                             &OnPrivacyInitializationEnd,
-                             &OnPrivacyGdprStart,
-                             &OnPrivacyGdprEnd,
-                             &OnPrivacyAttStart,
-                             &OnPrivacyAttEnd,
-                             &OnSocialsInitializationStart,
-                             &OnSocialsInitializationEnd,
-                             &OnTreviclyticsInitializationStart,
-                             &OnTreviclyticsInitializationEnd,
-                             &OnRemoteConfigInitializationStart,
-                             &OnRemoteConfigInitializationEnd,
-                             &OnAnalyticsInitializationStart,
-                             &OnAnalyticsInitializationEnd,
-                             &OnAttributionInitializationStart,
-                             &OnAttributionInitializationEnd,
-                             &OnMediationInitializationStart,
-                             &OnMediationInitializationEnd})
-        cb->Clear();
-
-    FuncPrivacyGdpr.Reset();
-    FuncPrivacyAtt.Reset();
-    FuncPrivacyGetConsentByDpsTemplateIdOrName.Reset();
-    FuncPrivacyGetUserId.Reset();
-    FuncPrivacyGetCcpaFlag.Reset();
-    FuncPrivacyGetCoppaFlag.Reset();
-    FuncPrivacyGetAttFlag.Reset();
-    ActionAttributionInit.Reset();
-    ActionAttributionAdRevenueEventMaxSdk.Reset();
-    ActionsSocialsInit.Reset();
-    ActionMediationInit.Reset();
-    ActionMediationInitAsync.Reset();
-    ActionMediationShowBanner.Reset();
-    ActionMediationDestroyBanner.Reset();
-    ActionMediationHasInterstitial.Reset();
-    ActionMediationShowInterstitial.Reset();
-    ActionMediationHasRewarded.Reset();
-    ActionMediationShowRewarded.Reset();
-    ActionsAnalyticsInit.Reset();
-    ActionsAnalyticsInitAsync.Reset();
-    ActionsAnalyticsCustomEvent.Reset();
-    ActionsAnalyticsCustomEventDictionary.Reset();
-    ActionAnalyticsPerformance.Reset();
-    ActionsAnalyticsLevelStart.Reset();
-    ActionsAnalyticsLevelComplete.Reset();
-    ActionsAnalyticsLevelFail.Reset();
-    ActionsAnalyticsMinutePlayed.Reset();
-    ActionsAnalyticsTutorialStart.Reset();
-    ActionsAnalyticsTutorialComplete.Reset();
-    ActionsAnalyticsFirstRewarded.Reset();
-    ActionsAnalyticsFirstPurchase.Reset();
-    ActionsAnalyticsAreaUnlocked.Reset();
-    ActionsAnalyticsCharacterUnlocked.Reset();
-    ActionsAnalyticsFeatureUnlocked.Reset();
-    ActionsAnalyticsFirstInterstitial.Reset();
-    ActionsAnalyticsFirstBanner.Reset();
-    ActionsAnalyticsGameEconomyChanged.Reset();
-    ActionsAnalyticsOnPauseStateChange.Reset();
-    ActionsAnalyticSessionTimeout.Reset();
-    ActionOnSessionRestart.Reset();
-
-    Treviclytics::ActionAnalyticsInitTreviclyticsAsync.Reset();
-    Treviclytics::FunctionRemoteConfigsRefresh.Reset();
-    Treviclytics::FunctionRemoteConfigsGet.Reset();
-    Treviclytics::ActionTreviclyticsOnAdRevenueEarnedMax.Reset();
-    Treviclytics::ActionTreviclyticsOnAdDisplaySuccessMax.Reset();
-    Treviclytics::ActionTreviclyticsOnAdDisplayFailMax.Reset();
-    Treviclytics::ActionTreviclyticsOnAttributionChangedAppsflyer.Reset();
-
+    // Every step callback and hook, each of which joined the reset when it was
+    // made: in the order they are declared, the step callbacks first.
+    TrevicResettable::ResetAll();
     TrevicConfigObject.reset();
     ResetLazyInstance();
 }

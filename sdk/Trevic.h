@@ -144,7 +144,11 @@ class Trevic final : public TrevicSingleton<Trevic> {
     struct StopwatchDictionaryValue {
         std::int64_t Duration = 0;  // milliseconds
     };
-    using StepCallback = engine::Event<float, const std::string&>;
+    // A step's callbacks, (progress in percent, description): an engine::Event
+    // that the static reset empties.
+    class StepCallback final : public engine::Event<float, const std::string&>, private TrevicResettable {
+        void ResetState() override { Clear(); }
+    };
 
     // ------------------------------------------------------------ instance
 
@@ -299,12 +303,12 @@ class Trevic final : public TrevicSingleton<Trevic> {
     void AwakeImpl() override;
 
   private:
-    // The initialisation sequence (TrevicInitialization.cpp).
+    // The initialisation sequence (TrevicInitialization.cpp): one step a row
+    // of its table, each named by its stopwatch.
+    struct InitializationStep;
+    static const InitializationStep& FindInitializationStep(StopwatchDictionaryKey step);
     engine::Routine Initialize();
-    engine::Routine HandleInitializationStep(std::string stepName, engine::Routine body, StepCallback& start,
-                                             StepCallback& end, LoadingDictionaryKey startKey,
-                                             LoadingDictionaryKey endKey,
-                                             StopwatchDictionaryKey stopwatchKey);
+    engine::Routine HandleInitializationStep(StopwatchDictionaryKey step);
     engine::Routine HandleInitialization();
     engine::Routine HandlePrivacy();
     engine::Routine HandlePrivacyGdpr();

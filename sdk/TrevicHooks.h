@@ -9,7 +9,8 @@
 //   object counts as empty once that object is destroyed, and is skipped.
 // - An error raised by a handler stops the walk and reaches the caller.
 // - Main thread only; nothing is locked. Reset() (test-only, through the
-//   facade's static reset) empties the hook.
+//   facade's static reset) empties the hook: each hook joins that reset when
+//   it is made (see TrevicResettable) and leaves it when it is destroyed.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -19,6 +20,24 @@
 #include "platform/engine/core/Object.h"
 
 namespace Orv::TrevicSDK::Runtime::_Trevic {
+
+// A piece of the facade's static state that its static reset empties: made,
+// it joins the reset; destroyed, it leaves it. Not copyable, so each one
+// stands in the reset once.
+class TrevicResettable {
+  public:
+    TrevicResettable(const TrevicResettable&) = delete;
+    TrevicResettable& operator=(const TrevicResettable&) = delete;
+
+    // Test-only (the facade's static reset): empties every one alive, in the
+    // order they were made (for the facade's hooks, the order of declaration).
+    static void ResetAll();
+
+  protected:
+    TrevicResettable();
+    ~TrevicResettable();
+    virtual void ResetState() = 0;
+};
 
 template <class Sig>
 class TrevicHookEntry {
@@ -41,7 +60,7 @@ template <class Sig>
 class TrevicHook;
 
 template <class R, class... A>
-class TrevicHook<R(A...)> {
+class TrevicHook<R(A...)> final : private TrevicResettable {
   public:
     using Function = std::function<R(A...)>;
 
@@ -66,14 +85,21 @@ class TrevicHook<R(A...)> {
     void Reset() { entry_ = {}; }
 
   private:
+    void ResetState() override { Reset(); }
+
     TrevicHookEntry<R(A...)> entry_;
 };
 
+// Not an engine::Event: an entry may be tied to an owner object and is then
+// skipped once that object is destroyed, handlers may return a value (the
+// initialisation calls entries one by one through at()), entries are never
+// removed, and the list is main-thread only, so it needs none of Event's
+// thread-safe swapping.
 template <class Sig>
 class TrevicHookList;
 
 template <class R, class... A>
-class TrevicHookList<R(A...)> {
+class TrevicHookList<R(A...)> final : private TrevicResettable {
   public:
     using Function = std::function<R(A...)>;
     using Entry = TrevicHookEntry<R(A...)>;
@@ -103,6 +129,8 @@ class TrevicHookList<R(A...)> {
     void Reset() { entries_.clear(); }
 
   private:
+    void ResetState() override { Reset(); }
+
     std::vector<Entry> entries_;
 };
 

@@ -6,6 +6,8 @@
 // whose body raises an error is logged and announced as ended like any other,
 // and the sequence goes on, so the end callback always comes.
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
@@ -51,19 +53,64 @@ auto Trevic::CallWithPrivacyArguments(const F& fn) {
               &transform());
 }
 
-engine::Routine Trevic::Initialize() {
-    co_await HandleInitializationStep("Initialize", HandleInitialization(), OnSdkInitializationStart,
-                                      OnSdkInitializationEnd, LoadingDictionaryKey::InitializationStart,
-                                      LoadingDictionaryKey::InitializationEnd,
-                                      StopwatchDictionaryKey::Initialization);
+// A step: its name in the log, its body, its callbacks and their loading
+// table entries.
+struct Trevic::InitializationStep {
+    StopwatchDictionaryKey stopwatch;
+    const char* name;
+    engine::Routine (Trevic::*body)();
+    StepCallback* start;
+    StepCallback* end;
+    LoadingDictionaryKey startKey;
+    LoadingDictionaryKey endKey;
+};
+
+const Trevic::InitializationStep& Trevic::FindInitializationStep(StopwatchDictionaryKey step) {
+    using L = LoadingDictionaryKey;
+    using S = StopwatchDictionaryKey;
+    // In the order of the stopwatch keys, which is the order the steps start in.
+    static constexpr InitializationStep steps[] = {
+        {S::Initialization, "Initialize", &Trevic::HandleInitialization, &OnSdkInitializationStart,
+         &OnSdkInitializationEnd, L::InitializationStart, L::InitializationEnd},
+        {S::Privacy, "HandlePrivacy", &Trevic::HandlePrivacy, &OnPrivacyInitializationStart,
+         &OnPrivacyInitializationEnd, L::PrivacyStart, L::PrivacyEnd},
+        {S::PrivacyGdpr, "HandlePrivacyGdpr", &Trevic::HandlePrivacyGdpr, &OnPrivacyGdprStart,
+         &OnPrivacyGdprEnd, L::PrivacyGdprStart, L::PrivacyGdprEnd},
+        {S::PrivacyAtt, "HandlePrivacyAtt", &Trevic::HandlePrivacyAtt, &OnPrivacyAttStart, &OnPrivacyAttEnd,
+         L::PrivacyAttStart, L::PrivacyAttEnd},
+        {S::Socials, "HandleSocials", &Trevic::HandleSocials, &OnSocialsInitializationStart,
+         &OnSocialsInitializationEnd, L::SocialsStart, L::SocialsEnd},
+        {S::Treviclytics, "HandleTreviclytics", &Trevic::HandleTreviclytics,
+         &OnTreviclyticsInitializationStart, &OnTreviclyticsInitializationEnd, L::TreviclyticsStart,
+         L::TreviclyticsEnd},
+        {S::RemoteConfig, "HandleRemoteConfigs", &Trevic::HandleRemoteConfigs,
+         &OnRemoteConfigInitializationStart, &OnRemoteConfigInitializationEnd, L::RemoteConfigStart,
+         L::RemoteConfigEnd},
+        {S::Analytics, "HandleAnalytics", &Trevic::HandleAnalytics, &OnAnalyticsInitializationStart,
+         &OnAnalyticsInitializationEnd, L::AnalyticsStart, L::AnalyticsEnd},
+        {S::Attribution, "HandleAttribution", &Trevic::HandleAttribution, &OnAttributionInitializationStart,
+         &OnAttributionInitializationEnd, L::AttributionStart, L::AttributionEnd},
+        {S::Mediation, "HandleMediation", &Trevic::HandleMediation, &OnMediationInitializationStart,
+         &OnMediationInitializationEnd, L::MediationStart, L::MediationEnd},
+    };
+    static_assert([] {
+        for (std::size_t i = 0; i < std::size(steps); ++i)
+            if (static_cast<std::size_t>(steps[i].stopwatch) != i) return false;
+        return true;
+    }());
+    return steps[static_cast<std::size_t>(step)];
 }
 
-engine::Routine Trevic::HandleInitializationStep(std::string stepName, engine::Routine body,
-                                                 StepCallback& start, StepCallback& end,
-                                                 LoadingDictionaryKey startKey, LoadingDictionaryKey endKey,
-                                                 StopwatchDictionaryKey stopwatchKey) {
+engine::Routine Trevic::Initialize() {
+    co_await HandleInitializationStep(StopwatchDictionaryKey::Initialization);
+}
+
+engine::Routine Trevic::HandleInitializationStep(StopwatchDictionaryKey stopwatchKey) {
+    const InitializationStep& step = FindInitializationStep(stopwatchKey);
+    const std::string stepName = step.name;
+    engine::Routine body = (this->*step.body)();
     engine::Debug::Log(LogName() + "." + stepName + " start");
-    Announce(start, startKey, this);
+    Announce(*step.start, step.startKey, this);
     co_await engine::WaitForSeconds{kStepWait};
 
     const double started = engine::Time::realtimeSinceStartup();
@@ -78,45 +125,23 @@ engine::Routine Trevic::HandleInitializationStep(std::string stepName, engine::R
     if (failed) engine::Debug::LogError(LogName() + "." + stepName + " failed; the initialisation goes on");
 
     engine::Debug::Log(LogName() + "." + stepName + " end");
-    Announce(end, endKey, this);
+    Announce(*step.end, step.endKey, this);
     co_await engine::WaitForSeconds{kStepWait};
 }
 
 engine::Routine Trevic::HandleInitialization() {
+    using S = StopwatchDictionaryKey;
     co_await engine::WaitForSeconds{kStepWait};
-    co_await HandleInitializationStep("HandlePrivacy", HandlePrivacy(), OnPrivacyInitializationStart,
-                                      OnPrivacyInitializationEnd, LoadingDictionaryKey::PrivacyStart,
-                                      LoadingDictionaryKey::PrivacyEnd, StopwatchDictionaryKey::Privacy);
-    co_await HandleInitializationStep("HandleSocials", HandleSocials(), OnSocialsInitializationStart,
-                                      OnSocialsInitializationEnd, LoadingDictionaryKey::SocialsStart,
-                                      LoadingDictionaryKey::SocialsEnd, StopwatchDictionaryKey::Socials);
-    co_await HandleInitializationStep(
-        "HandleTreviclytics", HandleTreviclytics(), OnTreviclyticsInitializationStart,
-        OnTreviclyticsInitializationEnd, LoadingDictionaryKey::TreviclyticsStart,
-        LoadingDictionaryKey::TreviclyticsEnd, StopwatchDictionaryKey::Treviclytics);
-    co_await HandleInitializationStep("HandleAnalytics", HandleAnalytics(), OnAnalyticsInitializationStart,
-                                      OnAnalyticsInitializationEnd, LoadingDictionaryKey::AnalyticsStart,
-                                      LoadingDictionaryKey::AnalyticsEnd, StopwatchDictionaryKey::Analytics);
-    co_await HandleInitializationStep(
-        "HandleAttribution", HandleAttribution(), OnAttributionInitializationStart,
-        OnAttributionInitializationEnd, LoadingDictionaryKey::AttributionStart,
-        LoadingDictionaryKey::AttributionEnd, StopwatchDictionaryKey::Attribution);
-    co_await HandleInitializationStep("HandleMediation", HandleMediation(), OnMediationInitializationStart,
-                                      OnMediationInitializationEnd, LoadingDictionaryKey::MediationStart,
-                                      LoadingDictionaryKey::MediationEnd, StopwatchDictionaryKey::Mediation);
+    static constexpr S kSteps[] = {S::Privacy,   S::Socials,     S::Treviclytics,
+                                   S::Analytics, S::Attribution, S::Mediation};
+    for (S step : kSteps) co_await HandleInitializationStep(step);
     co_await engine::WaitForSeconds{kStepWait};
     m_IsInitialized = true;
 }
 
 engine::Routine Trevic::HandlePrivacy() {
-    co_await HandleInitializationStep("HandlePrivacyGdpr", HandlePrivacyGdpr(), OnPrivacyGdprStart,
-                                      OnPrivacyGdprEnd, LoadingDictionaryKey::PrivacyGdprStart,
-                                      LoadingDictionaryKey::PrivacyGdprEnd,
-                                      StopwatchDictionaryKey::PrivacyGdpr);
-    co_await HandleInitializationStep("HandlePrivacyAtt", HandlePrivacyAtt(), OnPrivacyAttStart,
-                                      OnPrivacyAttEnd, LoadingDictionaryKey::PrivacyAttStart,
-                                      LoadingDictionaryKey::PrivacyAttEnd,
-                                      StopwatchDictionaryKey::PrivacyAtt);
+    co_await HandleInitializationStep(StopwatchDictionaryKey::PrivacyGdpr);
+    co_await HandleInitializationStep(StopwatchDictionaryKey::PrivacyAtt);
 }
 
 engine::Routine Trevic::HandlePrivacyGdpr() {
@@ -144,10 +169,7 @@ engine::Routine Trevic::HandleTreviclytics() {
     co_await engine::WaitForSeconds{kStepWait};
     if (!Editor() && Treviclytics::ActionAnalyticsInitTreviclyticsAsync.IsSet())
         co_await CallWithPrivacyArguments(Treviclytics::ActionAnalyticsInitTreviclyticsAsync.Get());
-    co_await HandleInitializationStep(
-        "HandleRemoteConfigs", HandleRemoteConfigs(), OnRemoteConfigInitializationStart,
-        OnRemoteConfigInitializationEnd, LoadingDictionaryKey::RemoteConfigStart,
-        LoadingDictionaryKey::RemoteConfigEnd, StopwatchDictionaryKey::RemoteConfig);
+    co_await HandleInitializationStep(StopwatchDictionaryKey::RemoteConfig);
 }
 
 engine::Routine Trevic::HandleRemoteConfigs() {

@@ -71,26 +71,25 @@ void ResourceController::SaveIfMarked() {
     ResourceChangedDelayedEvent.Raise(*this);
 }
 
-void ResourceController::OnDestroy() {
+void ResourceController::SaveNowIfMarked() {
     if (!needsSave) return;
     needsSave = false;
     PerformSave();
 }
 
+void ResourceController::OnDestroy() {
+    SaveNowIfMarked();
+}
+
 void ResourceController::OnApplicationPause(bool paused) {
     if (!paused) return;
-    if (needsSave) {
-        needsSave = false;
-        PerformSave();
-    }
+    SaveNowIfMarked();
     // A paused app may be closed without quitting: the store goes to disk now.
     engine::PlayerPrefs::Save();
 }
 
 void ResourceController::OnApplicationQuit() {
-    if (!needsSave) return;
-    needsSave = false;
-    PerformSave();
+    SaveNowIfMarked();
 }
 
 void ResourceController::PerformSave() {
@@ -262,29 +261,24 @@ engine::Routine ResourceController::SpendIconAnimationRoutine(engine::Ref<engine
     co_await engine::WaitForSeconds{0.25f};
     // The flight needs its target, the copy and a camera to the end; when one
     // is gone, the copy is dropped and nobody is called.
-    auto lost = [&] { return !target || !copy || !camera; };
-    if (lost()) {
+    auto lostAndDropped = [&] {
+        if (target && copy && camera) return false;
         if (copy) engine::Destroy(copy->gameObject());
-        co_return;
-    }
+        return true;
+    };
+    if (lostAndDropped()) co_return;
     const Vector3 startPos = resourceIcon->position();
     const float duration = 0.5f;
     float t = 0;
     while (t < duration) {
-        if (lost()) {
-            if (copy) engine::Destroy(copy->gameObject());
-            co_return;
-        }
+        if (lostAndDropped()) co_return;
         const Vector3 p = OnScreen(camera->WorldToScreenPoint(target->position()));
         const float f = std::min((t / duration) * (t / duration), 1.0f);
         copy->SetPosition(startPos + (p - startPos) * f);
         t += engine::Time::deltaTime();
         co_await engine::NextFrame{};
     }
-    if (lost()) {
-        if (copy) engine::Destroy(copy->gameObject());
-        co_return;
-    }
+    if (lostAndDropped()) co_return;
     copy->SetPosition(OnScreen(camera->WorldToScreenPoint(target->position())));
     co_await engine::NextFrame{};
     if (!copy) co_return;

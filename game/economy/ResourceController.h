@@ -98,7 +98,10 @@ class ResourceController : public engine::MonoBehaviour {
                                               engine::Ref<engine::RectTransform> copy);
 
   private:
+    // Writes a marked count once the save gap has passed, then raises the delayed event.
     void SaveIfMarked();
+    // Writes a marked count now.
+    void SaveNowIfMarked();
 };
 
 }  // namespace game

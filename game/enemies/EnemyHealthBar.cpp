@@ -11,16 +11,6 @@ namespace game {
 
 namespace tw = engine::tween;
 
-int EnemyHealthBar::alphaID() {
-    static const int id = engine::Shader::PropertyToID("_Alpha");
-    return id;
-}
-
-int EnemyHealthBar::ratioID() {
-    static const int id = engine::Shader::PropertyToID("_Ratio");
-    return id;
-}
-
 void EnemyHealthBar::Awake() {
     mpb = engine::MaterialPropertyBlock();
     healthBar = GetComponentInChildren<engine::MeshRenderer>(true);
@@ -43,7 +33,7 @@ void EnemyHealthBar::LateUpdate() {
         transform().SetRotation(engine::Quaternion::LookRotation(f, engine::Vector3::up()));
     }
     ratio.Blend(1);
-    mpb.SetFloat(ratioID(), ratio.currentValue);
+    mpb.SetFloat(kRatioID, ratio.currentValue);
     if (healthBar) healthBar->SetPropertyBlock(mpb);
 }
 
@@ -51,7 +41,7 @@ void EnemyHealthBar::OnDamageTaken() {
     if (!visible) {
         if (fade_) fade_->Kill();
         SetHealthBarAlpha(0);
-        fade_ = tw::Tweens::To([this] { return mpb.GetFloat(alphaID()); },
+        fade_ = tw::Tweens::To([this] { return mpb.GetFloat(kAlphaID); },
                                [this](float a) { SetHealthBarAlpha(a); }, 1.0f, kFadeSeconds);
         fade_->SetTarget(this);
     }
@@ -69,7 +59,7 @@ void EnemyHealthBar::OnPoolLeave(ovrel::StandardPoolable&) {
 
 void EnemyHealthBar::SetHealthBarAlpha(float alpha) {
     visible = alpha > 0;
-    mpb.SetFloat(alphaID(), alpha);
+    mpb.SetFloat(kAlphaID, alpha);
     if (healthBar) healthBar->SetPropertyBlock(mpb);
 }
 

@@ -8,6 +8,7 @@
 #include "kit/blend/Blendables.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Event.h"
+#include "platform/engine/core/NameHash.h"
 #include "platform/engine/scene/Renderer.h"
 
 namespace engine::tween {
@@ -25,8 +26,9 @@ class EnemyUnit;
 class EnemyHealthBar : public engine::MonoBehaviour {
   public:
     static constexpr float kFadeSeconds = 0.5f;
-    static int alphaID();
-    static int ratioID();
+    // The material's properties.
+    static constexpr int kAlphaID = engine::NameHash("_Alpha");
+    static constexpr int kRatioID = engine::NameHash("_Ratio");
 
     ovrel::BlendableFloat ratio;  // authored smoothing
     engine::Ref<engine::MeshRenderer> healthBar;

@@ -19,4 +19,21 @@ void PlayerAccessor::Awake() {
     inventory = GetComponent<PlayerInventory>();
 }
 
+PlayerUnit* PlayerAccessor::LiveUnit() {
+    PlayerAccessor* accessor = instance.get();
+    return accessor ? accessor->unit.get() : nullptr;
+}
+
+PlayerUnit* PlayerAccessor::LiveUnitOr(const engine::Component& self) {
+    if (PlayerUnit* unit = LiveUnit()) return unit;
+    return self.GetComponentInParent<PlayerUnit>(true);
+}
+
+bool PlayerAccessor::TryGetPosition(engine::Vector3& out) {
+    PlayerAccessor* accessor = instance.get();
+    if (!accessor || !accessor->movement) return false;
+    out = accessor->movement->position;
+    return true;
+}
+
 }  // namespace game

@@ -5,7 +5,12 @@
 // own object, and its attack controller (ranged or melee) when it has one;
 // readers treat an empty attack slot as "no attack target".
 #include "kit/core/MonoSingleton.h"
+#include "platform/engine/core/Math.h"
 #include "platform/engine/core/Object.h"
+
+namespace engine {
+class Component;
+}
 
 namespace game {
 
@@ -24,6 +29,14 @@ class PlayerAccessor : public ovrel::MonoSingleton<PlayerAccessor> {
     engine::Ref<PlayerInventory> inventory;
 
     void Awake() override;
+
+    // The live accessor's unit; null without an accessor or a live unit.
+    static PlayerUnit* LiveUnit();
+    // LiveUnit(), else the unit on or above `self`.
+    static PlayerUnit* LiveUnitOr(const engine::Component& self);
+    // The player's position, as its movement keeps it; false (out unchanged)
+    // without an accessor or a live movement.
+    static bool TryGetPosition(engine::Vector3& out);
 };
 
 }  // namespace game

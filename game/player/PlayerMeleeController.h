@@ -10,6 +10,7 @@
 #include "game/player/Stat.h"
 #include "platform/engine/core/Event.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/NameHash.h"
 #include "platform/engine/scene/Animator.h"
 
 namespace game {
@@ -19,11 +20,12 @@ class PlayerMeleeController : public PlayerAttackController {
     static constexpr float DEFAULT_ATTACK_DURATION = 2.2f;
     static constexpr float kCrossFade = 0.25f;
 
-    static int idleID();
-    static int attackID();
-    static int movementID();
-    static int attackMovementID();
-    static int attackSpeedID();
+    // The animator's states and parameter.
+    static constexpr int kIdleID = engine::NameHash("Idle");
+    static constexpr int kAttackID = engine::NameHash("Attack");
+    static constexpr int kMovementID = engine::NameHash("Movement");
+    static constexpr int kAttackMovementID = engine::NameHash("AttackMovement");
+    static constexpr int kAttackSpeedID = engine::NameHash("AttackSpeed");
 
     engine::Event<Stat&> AttackedEvent;
     engine::Ref<engine::GameObject> weapon;  // authored

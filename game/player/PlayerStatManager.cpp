@@ -15,4 +15,9 @@ std::shared_ptr<Stat> PlayerStatManager::GetStat(Stat::Type type) const {
     return nullptr;
 }
 
+std::shared_ptr<Stat> PlayerStatManager::LiveStat(Stat::Type type) {
+    PlayerStatManager* stats = instance.get();
+    return stats ? stats->GetStat(type) : nullptr;
+}
+
 }  // namespace game

@@ -21,6 +21,8 @@ class PlayerStatManager : public ovrel::MonoSingleton<PlayerStatManager> {
 
     // The first stat of the list with this type; null when there is none.
     std::shared_ptr<Stat> GetStat(Stat::Type type) const;
+    // The live manager's stat of this type; null without a manager or such a stat.
+    static std::shared_ptr<Stat> LiveStat(Stat::Type type);
 };
 
 }  // namespace game

@@ -4,95 +4,74 @@
 
 namespace engine::tween {
 
-std::shared_ptr<ValueTween<Vector3>> LocalMove(RectTransform& rect, Vector3 end, float duration) {
-    Ref<RectTransform> r(&rect);
-    auto t = Tweens::To([r] { return r->localPosition(); },
-                        [r](Vector3 v) {
-                            if (r) r->SetLocalPosition(v);
-                        },
+namespace {
+
+// A tween of one property of `owner`, targeted at it: `get(owner)` reads the
+// property, `set(owner, value)` writes it, and a write after the owner is
+// destroyed does nothing.
+template <class Value, class Owner, class Get, class Set>
+std::shared_ptr<ValueTween<Value>> Shortcut(Owner& owner, Value end, float duration, Get get, Set set) {
+    Ref<Owner> r(&owner);
+    auto t = Tweens::To(std::function<Value()>([r, get] { return get(*r); }),
+                        std::function<void(Value)>([r, set](Value v) {
+                            if (r) set(*r, v);
+                        }),
                         end, duration);
-    t->SetTarget(&rect);
+    t->SetTarget(&owner);
     return t;
+}
+
+}  // namespace
+
+std::shared_ptr<ValueTween<Vector3>> LocalMove(RectTransform& rect, Vector3 end, float duration) {
+    return Shortcut<Vector3>(
+        rect, end, duration, [](RectTransform& o) { return o.localPosition(); },
+        [](RectTransform& o, Vector3 v) { o.SetLocalPosition(v); });
 }
 
 std::shared_ptr<ValueTween<Vector3>> Move(RectTransform& rect, Vector3 end, float duration) {
-    Ref<RectTransform> r(&rect);
-    auto t = Tweens::To([r] { return r->position(); },
-                        [r](Vector3 v) {
-                            if (r) r->SetPosition(v);
-                        },
-                        end, duration);
-    t->SetTarget(&rect);
-    return t;
+    return Shortcut<Vector3>(
+        rect, end, duration, [](RectTransform& o) { return o.position(); },
+        [](RectTransform& o, Vector3 v) { o.SetPosition(v); });
 }
 
 std::shared_ptr<ValueTween<Vector3>> Scale(Transform& transform, Vector3 end, float duration) {
-    Ref<Transform> r(&transform);
-    auto t = Tweens::To([r] { return r->localScale(); },
-                        [r](Vector3 v) {
-                            if (r) r->SetLocalScale(v);
-                        },
-                        end, duration);
-    t->SetTarget(&transform);
-    return t;
+    return Shortcut<Vector3>(
+        transform, end, duration, [](Transform& o) { return o.localScale(); },
+        [](Transform& o, Vector3 v) { o.SetLocalScale(v); });
 }
 
 std::shared_ptr<ValueTween<float>> ScaleY(Transform& transform, float end, float duration) {
-    Ref<Transform> r(&transform);
-    auto t = Tweens::To([r] { return r->localScale().y; },
-                        [r](float y) {
-                            if (!r) return;
-                            Vector3 s = r->localScale();
-                            s.y = y;
-                            r->SetLocalScale(s);
-                        },
-                        end, duration);
-    t->SetTarget(&transform);
-    return t;
+    return Shortcut<float>(
+        transform, end, duration, [](Transform& o) { return o.localScale().y; },
+        [](Transform& o, float y) {
+            Vector3 s = o.localScale();
+            s.y = y;
+            o.SetLocalScale(s);
+        });
 }
 
 std::shared_ptr<ValueTween<Vector2>> AnchorPos(RectTransform& rect, Vector2 end, float duration) {
-    Ref<RectTransform> r(&rect);
-    auto t = Tweens::To([r] { return r->anchoredPosition; },
-                        [r](Vector2 v) {
-                            if (r) r->anchoredPosition = v;
-                        },
-                        end, duration);
-    t->SetTarget(&rect);
-    return t;
+    return Shortcut<Vector2>(
+        rect, end, duration, [](RectTransform& o) { return o.anchoredPosition; },
+        [](RectTransform& o, Vector2 v) { o.anchoredPosition = v; });
 }
 
 std::shared_ptr<ValueTween<float>> AnchorPosX(RectTransform& rect, float end, float duration) {
-    Ref<RectTransform> r(&rect);
-    auto t = Tweens::To([r] { return r->anchoredPosition.x; },
-                        [r](float x) {
-                            if (r) r->anchoredPosition.x = x;
-                        },
-                        end, duration);
-    t->SetTarget(&rect);
-    return t;
+    return Shortcut<float>(
+        rect, end, duration, [](RectTransform& o) { return o.anchoredPosition.x; },
+        [](RectTransform& o, float x) { o.anchoredPosition.x = x; });
 }
 
 std::shared_ptr<ValueTween<Color>> ColorTo(Graphic& graphic, Color end, float duration) {
-    Ref<Graphic> r(&graphic);
-    auto t = Tweens::To([r] { return r->color; },
-                        [r](Color c) {
-                            if (r) r->color = c;
-                        },
-                        end, duration);
-    t->SetTarget(&graphic);
-    return t;
+    return Shortcut<Color>(
+        graphic, end, duration, [](Graphic& o) { return o.color; }, [](Graphic& o, Color c) { o.color = c; });
 }
 
 std::shared_ptr<ValueTween<float>> Fade(Graphic& graphic, float alpha, float duration) {
-    Ref<Graphic> r(&graphic);
-    auto t = Tweens::To([r] { return r->color.a; },
-                        [r](float a) {
-                            if (r) r->color.a = a;
-                        },
-                        alpha, duration);
-    t->SetTarget(&graphic);
-    return t;
+    return Shortcut<float>(
+        graphic, alpha, duration, [](Graphic& o) { return o.color.a; },
+        [](Graphic& o, float a) { o.color.a = a; });
 }
 
 }  // namespace engine::tween
