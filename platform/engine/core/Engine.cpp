@@ -151,7 +151,7 @@ void Engine::RunStarts() {
             for (int l = 0; l < kHookLists; ++l) {
                 if (m->hookSlots_[l] >= 0) continue;
                 m->hookSlots_[l] = static_cast<int>(hookLists_[l].size());
-                hookLists_[l].push_back(m);
+                hookLists_[l].push_back(HookEntry{m, m->runnable_});
             }
         }
     }
@@ -163,15 +163,15 @@ void Engine::RunHook() {
     constexpr unsigned char flag = L == kUpdateList ? MonoBehaviour::kUpdateHook
                                    : L == kLateList ? MonoBehaviour::kLateUpdateHook
                                                     : MonoBehaviour::kFixedUpdateHook;
+    // The entries carry the runnable flag, so a behaviour's own memory is
+    // touched only to call it. A hook the subclass does not override marks
+    // itself when called once; it is then dropped from the list.
     auto& list = hookLists_[L];
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        MonoBehaviour* m = list[i];
-        if (!m || !m->runnable_) continue;
-        if (m->unusedHooks_ & flag) {
-            RemoveFromHookList(m, L);
-            continue;
-        }
+        const HookEntry entry = list[i];
+        if (!entry.runnable) continue;
+        MonoBehaviour* m = entry.behaviour;
         try {
             if constexpr (L == kUpdateList) {
                 m->Update();
@@ -183,13 +183,22 @@ void Engine::RunHook() {
         } catch (...) {
             Debug::LogException(std::current_exception(), m->alive() ? m : nullptr);
         }
+        // Objects destroyed meanwhile are still in memory until the end of the frame.
+        if (m->unusedHooks_ & flag) RemoveFromHookList(m, L);
+    }
+}
+
+void Engine::SyncHookEntries(const MonoBehaviour& m) {
+    for (int l = 0; l < kHookLists; ++l) {
+        const int slot = m.hookSlots_[l];
+        if (slot >= 0) hookLists_[l][static_cast<std::size_t>(slot)].runnable = m.runnable_;
     }
 }
 
 void Engine::RemoveFromHookList(MonoBehaviour* m, int list) {
     int& slot = m->hookSlots_[list];
     if (slot < 0) return;
-    hookLists_[list][static_cast<std::size_t>(slot)] = nullptr;
+    hookLists_[list][static_cast<std::size_t>(slot)] = HookEntry{};
     slot = -1;
     hookListDirty_[list] = true;
 }
@@ -198,8 +207,8 @@ void Engine::CompactHookLists() {
     for (int l = 0; l < kHookLists; ++l) {
         if (!hookListDirty_[l]) continue;
         auto& list = hookLists_[l];
-        std::erase(list, nullptr);
-        for (std::size_t i = 0; i < list.size(); ++i) list[i]->hookSlots_[l] = static_cast<int>(i);
+        std::erase_if(list, [](const HookEntry& e) { return e.behaviour == nullptr; });
+        for (std::size_t i = 0; i < list.size(); ++i) list[i].behaviour->hookSlots_[l] = static_cast<int>(i);
         hookListDirty_[l] = false;
     }
 }

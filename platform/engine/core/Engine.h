@@ -219,6 +219,8 @@ class Engine {
     void ProcessDestroys();
     void CompactHookLists();
     void RemoveFromHookList(MonoBehaviour* m, int list);
+    // Copies the behaviour's runnable flag into its hook-list entries.
+    void SyncHookEntries(const MonoBehaviour& m);
 
     void RunPhase(Phase p);
     // Runs fn; an exception escaping it is logged (with the context while it
@@ -265,7 +267,13 @@ class Engine {
     std::vector<Ref<Component>> pendingAwake_;
     std::vector<Ref<MonoBehaviour>> pendingStart_;
     // Started behaviours that override Update, LateUpdate, FixedUpdate.
-    std::vector<MonoBehaviour*> hookLists_[kHookLists];
+    // A started behaviour in a hook list, with its runnable flag mirrored so
+    // the frame's loops skip the others without touching them.
+    struct HookEntry {
+        MonoBehaviour* behaviour = nullptr;  // null once removed
+        bool runnable = false;
+    };
+    std::vector<HookEntry> hookLists_[kHookLists];
     bool hookListDirty_[kHookLists] = {};
 
     RoutineScheduler routines_;

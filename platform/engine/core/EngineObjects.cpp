@@ -183,6 +183,7 @@ void Engine::EnableBehaviour(Behaviour* b) {
     if (b->runnable_) return;
     b->runnable_ = true;
     if (auto* m = dynamic_cast<MonoBehaviour*>(b)) {
+        SyncHookEntries(*m);
         Guard([&] { m->OnEnable(); }, m);
         if (!m->started_ && !m->startQueued_ && m->runnable_) {
             m->startQueued_ = true;
@@ -194,7 +195,10 @@ void Engine::EnableBehaviour(Behaviour* b) {
 void Engine::DisableBehaviour(Behaviour* b) {
     if (!b->runnable_) return;
     b->runnable_ = false;
-    if (auto* m = dynamic_cast<MonoBehaviour*>(b)) Guard([&] { m->OnDisable(); }, m);
+    if (auto* m = dynamic_cast<MonoBehaviour*>(b)) {
+        SyncHookEntries(*m);
+        Guard([&] { m->OnDisable(); }, m);
+    }
 }
 
 void Engine::OnActivated(GameObject* g) {
