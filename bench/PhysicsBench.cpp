@@ -19,6 +19,7 @@
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/PhysicsCommands.h"
 #include "platform/engine/physics/PhysicsWorld.h"
+#include "tests/support/BruteForceCasts.h"
 
 namespace {
 
@@ -140,8 +141,8 @@ void BM_SphereCasts_BruteForceScan(benchmark::State& state) {
         for (int i = 0; i < kCasts; ++i) {
             const SpherecastCommand& c = s.commands[i];
             RaycastHit hit;
-            hits += snap->CastBruteForce(c.origin, c.radius, c.direction, c.distance, QueryFilter{-1, false},
-                                         hit);
+            hits += testing_support::CastBruteForce(*snap, c.origin, c.radius, c.direction, c.distance,
+                                                    QueryFilter{-1, false}, hit);
         }
         benchmark::DoNotOptimize(hits);
     }

@@ -9,23 +9,14 @@
 // radius scales with the largest axis of the scale).
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Math.h"
+#include "platform/engine/physics/Bounds.h"
 
 namespace engine {
 
 class PhysicsWorld;
 class Rigidbody;
 
-// An axis-aligned box.
-struct Bounds {
-    Vector3 min{}, max{};
-    Vector3 center() const { return (min + max) * 0.5f; }
-    Vector3 extents() const { return (max - min) * 0.5f; }
-    bool Intersects(const Bounds& o) const {
-        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
-               min.z <= o.max.z && max.z >= o.min.z;
-    }
-};
-
+// The kind of shape a collider is (Collider::shape()).
 enum class ShapeType { Sphere, Box, Capsule };
 
 class Collider : public Behaviour {

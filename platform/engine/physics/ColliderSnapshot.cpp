@@ -290,50 +290,9 @@ int ColliderSnapshot::OverlapSphere(Vector3 c, float r, QueryFilter filter, std:
 
 int ColliderSnapshot::OverlapBox(Vector3 c, Vector3 half, Quaternion q, QueryFilter filter,
                                  std::span<int> out) const {
-    detail::OrientedBox box;
-    box.center = c;
-    box.half = {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)};
-    box.axis[0] = q * Vector3::right();
-    box.axis[1] = q * Vector3::up();
-    box.axis[2] = q * Vector3::forward();
-    Vector3 e{};
-    for (int i = 0; i < 3; ++i)
-        e = e + Vector3{std::fabs(box.axis[i].x), std::fabs(box.axis[i].y), std::fabs(box.axis[i].z)} *
-                    box.half[i];
-    const Bounds b{c - e, c + e};
+    const detail::OrientedBox box(c, q, half);
     return CollectOverlaps(
-        b, filter, [&](int i) { return BoxOverlapsShape(i, box); }, out);
-}
-
-bool ColliderSnapshot::CastBruteForce(Vector3 o, float r, Vector3 d, float maxDistance, QueryFilter filter,
-                                      RaycastHit& hit) const {
-    d = d.normalized();
-    if (d == Vector3::zero() || !(maxDistance >= 0)) return false;
-    r = std::max(0.0f, r);
-    float best = maxDistance;
-    bool found = false;
-    RaycastHit h;
-    for (int i = 0; i < size(); ++i) {
-        const ShapeData& s = shapes_[static_cast<std::size_t>(i)];
-        if (!filter.Accepts(s.layer, s.trigger)) continue;
-        if (!CastShape(i, o, r, d, best, h)) continue;
-        if (found && h.distance == best) continue;  // equal distance: the earlier shape wins
-        best = h.distance;
-        hit = h;
-        found = true;
-    }
-    return found;
-}
-
-int ColliderSnapshot::OverlapSphereBruteForce(Vector3 c, float r, QueryFilter filter,
-                                              std::span<int> out) const {
-    int count = 0;
-    for (int i = 0; i < size() && count < static_cast<int>(out.size()); ++i) {
-        const ShapeData& s = shapes_[static_cast<std::size_t>(i)];
-        if (filter.Accepts(s.layer, s.trigger) && SphereOverlapsShape(i, c, r))
-            out[static_cast<std::size_t>(count++)] = i;
-    }
-    return count;
+        box.bounds(), filter, [&](int i) { return BoxOverlapsShape(i, box); }, out);
 }
 
 }  // namespace engine

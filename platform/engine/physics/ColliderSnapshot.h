@@ -13,6 +13,9 @@
 // All queries are const and safe to run from many threads at once; the
 // snapshot never changes after construction. Shape indices follow the order
 // in which the shapes were given (the physics world's registry order).
+//
+// Beside the snapshot: ShapeData, the record of one shape it holds, and
+// QueryFilter, the layer and trigger test its queries take.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -69,11 +72,6 @@ class ColliderSnapshot {
     int OverlapSphere(Vector3 center, float radius, QueryFilter filter, std::span<int> out) const;
     int OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, QueryFilter filter,
                    std::span<int> out) const;
-
-    // The same answers found by testing every shape, for comparison.
-    bool CastBruteForce(Vector3 origin, float radius, Vector3 direction, float maxDistance,
-                        QueryFilter filter, RaycastHit& hit) const;
-    int OverlapSphereBruteForce(Vector3 center, float radius, QueryFilter filter, std::span<int> out) const;
 
     // Every pair of shapes (i < j) whose bounds grown by `margin` overlap and
     // of which at least one is active (active(index) is true), once. The cost

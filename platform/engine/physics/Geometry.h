@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/engine/core/Math.h"
+#include "platform/engine/physics/Bounds.h"
 
 namespace engine::detail {
 
@@ -19,6 +20,22 @@ struct OrientedBox {
     Vector3 center{};
     Vector3 axis[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     Vector3 half{};
+
+    OrientedBox() = default;
+    // The box around `c` turned by `rotation`, with half edge lengths
+    // |halfExtents| along its own axes (a negative extent counts as positive).
+    OrientedBox(Vector3 c, Quaternion rotation, Vector3 halfExtents)
+        : center(c),
+          axis{rotation * Vector3::right(), rotation * Vector3::up(), rotation * Vector3::forward()},
+          half{std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)} {}
+
+    // The smallest axis-aligned box that holds it.
+    Bounds bounds() const {
+        Vector3 e{};
+        for (int i = 0; i < 3; ++i)
+            e = e + Vector3{std::fabs(axis[i].x), std::fabs(axis[i].y), std::fabs(axis[i].z)} * half[i];
+        return {center - e, center + e};
+    }
 
     Vector3 ToLocal(Vector3 p) const {
         const Vector3 d = p - center;

@@ -1,5 +1,6 @@
 #pragma once
-// Physics queries, contacts and the layer collision matrix.
+// Physics queries, their hits, and the layer collision matrix (what contacts
+// deliver to callbacks is in Collision.h).
 //
 // Queries (main thread) see the colliders as they are at the moment of the
 // query: enabled colliders on active objects whose layer is in the mask.
@@ -23,11 +24,11 @@
 
 namespace engine {
 
-class GameObject;
 class Transform;
 
 enum class QueryTriggerInteraction { UseGlobal = 0, Ignore = 1, Collide = 2 };
 
+// The result of a ray or sphere cast.
 struct RaycastHit {
     Vector3 point{};
     Vector3 normal{};
@@ -39,25 +40,6 @@ struct RaycastHit {
     Collider* collider() const;
     Rigidbody* rigidbody() const;
     Transform* transform() const;
-};
-
-struct ContactPoint {
-    Vector3 point{};
-    // Points from the other collider toward this one.
-    Vector3 normal{};
-    float separation = 0;
-};
-
-// What a collision callback receives: the other side of the contact.
-struct Collision {
-    Collider* collider = nullptr;
-    Rigidbody* rigidbody = nullptr;
-    GameObject* gameObject = nullptr;
-    Transform* transform = nullptr;
-    Vector3 relativeVelocity{};
-    std::vector<ContactPoint> contacts;
-    int contactCount() const { return static_cast<int>(contacts.size()); }
-    ContactPoint GetContact(int i) const { return contacts.at(static_cast<std::size_t>(i)); }
 };
 
 class Physics {

@@ -5,6 +5,8 @@
 
 #include "platform/engine/core/ChangeStamp.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/physics/Collision.h"
+#include "platform/engine/physics/Rigidbody.h"
 
 namespace engine {
 
@@ -134,21 +136,10 @@ ShapeData PhysicsWorld::Describe(Collider* c) const {
             break;
         }
         case ShapeType::Box: {
-            const auto* bc = static_cast<BoxCollider*>(c);
-            s.box.center = center;
-            s.box.axis[0] = rot * Vector3::right();
-            s.box.axis[1] = rot * Vector3::up();
-            s.box.axis[2] = rot * Vector3::forward();
-            const Vector3 size = bc->size();
-            s.box.half = {std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f,
-                          std::fabs(size.z * scale.z) * 0.5f};
-            Vector3 e{};
-            for (int i = 0; i < 3; ++i) {
-                const Vector3 ax = s.box.axis[i];
-                e = e + Vector3{std::fabs(ax.x), std::fabs(ax.y), std::fabs(ax.z)} * s.box.half[i];
-            }
+            const Vector3 size = static_cast<BoxCollider*>(c)->size();
+            s.box = detail::OrientedBox(center, rot, Vector3::Scale(size, scale) * 0.5f);
             s.a = s.b = center;
-            s.bounds = {center - e, center + e};
+            s.bounds = s.box.bounds();
             break;
         }
     }
@@ -187,22 +178,16 @@ void PhysicsWorld::Integrate(float dt) {
     for (Rigidbody* rb : bodies) {
         if (!rb->alive() || !rb->gameObject()->activeInHierarchy()) continue;
         Transform& t = rb->transform();
-        if (rb->hasMoveRotation_) {
-            t.SetRotation(rb->moveRotation_);
-            rb->hasMoveRotation_ = false;
-        }
-        if (rb->hasMovePosition_) {
-            t.SetPosition(rb->movePosition_);
-            rb->hasMovePosition_ = false;
-        }
-        if (rb->isKinematic_) continue;
-        Vector3 v = rb->velocity_;
-        if (rb->useGravity_) v += gravity * dt;
-        const std::uint32_t c = rb->constraints_;
+        if (const auto q = rb->TakeMoveRotation()) t.SetRotation(*q);
+        if (const auto p = rb->TakeMovePosition()) t.SetPosition(*p);
+        if (rb->isKinematic()) continue;
+        Vector3 v = rb->velocity();
+        if (rb->useGravity()) v += gravity * dt;
+        const std::uint32_t c = rb->constraints();
         if (c & RigidbodyConstraints::FreezePositionX) v.x = 0;
         if (c & RigidbodyConstraints::FreezePositionY) v.y = 0;
         if (c & RigidbodyConstraints::FreezePositionZ) v.z = 0;
-        rb->velocity_ = v;
+        rb->SetVelocity(v);
         if (v != Vector3::zero()) t.SetPosition(t.position() + v * dt);
     }
 }
@@ -299,13 +284,13 @@ void PhysicsWorld::Push(const Contact& c, Vector3 normal, float depth) {
         }
         if (da) {
             ra->transform().SetPosition(ra->transform().position() + normal * (depth * shareA));
-            const float into = Vector3::Dot(ra->velocity_, normal);
-            if (into < 0) ra->velocity_ -= normal * into;
+            const float into = Vector3::Dot(ra->velocity(), normal);
+            if (into < 0) ra->SetVelocity(ra->velocity() - normal * into);
         }
         if (db) {
             rb->transform().SetPosition(rb->transform().position() - normal * (depth * shareB));
-            const float into = Vector3::Dot(rb->velocity_, -normal);
-            if (into < 0) rb->velocity_ += normal * into;
+            const float into = Vector3::Dot(rb->velocity(), -normal);
+            if (into < 0) rb->SetVelocity(rb->velocity() + normal * into);
         }
     }
 }

@@ -51,14 +51,33 @@ class PhysicsWorld {
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
     bool GetIgnoreLayerCollision(int layer1, int layer2) const;
 
-    // Registry (colliders and bodies call these themselves).
+    // The registry calls of colliders and bodies (they enter and leave the
+    // world themselves, and say when a change of theirs outdates the snapshot).
+    //
+    // These are not public calls of the world: any other caller could
+    // unregister a live collider or register a dead one. Nor are Collider and
+    // Rigidbody friends of the world, which would open every private member
+    // (the contacts, the snapshot, the bookkeeping) to them. Registry is the
+    // narrow door between the two: nested in the world, it reaches the
+    // world's private registry calls, and it lets exactly Collider and
+    // Rigidbody reach its own members, which are only these forwards.
+    class Registry {
+        friend class Collider;
+        friend class Rigidbody;
+        static void Add(PhysicsWorld& world, Collider* c) { world.Add(c); }
+        static void Remove(PhysicsWorld& world, Collider* c) { world.Remove(c); }
+        static void Add(PhysicsWorld& world, Rigidbody* b) { world.Add(b); }
+        static void Remove(PhysicsWorld& world, Rigidbody* b) { world.Remove(b); }
+        static void MarkChanged(PhysicsWorld& world) { world.MarkChanged(); }
+    };
+
+  private:
     void Add(Collider* c);
     void Remove(Collider* c);
     void Add(Rigidbody* b);
     void Remove(Rigidbody* b);
     void MarkChanged() { ++changes_; }
 
-  private:
     struct Contact {
         Ref<Collider> a, b;
         bool trigger = false;

@@ -9,6 +9,7 @@
 // MovePosition / MoveRotation (applied at the next fixed step) or its
 // transform, and pushes dynamic bodies without being pushed.
 #include <cstdint>
+#include <optional>
 
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Math.h"
@@ -54,14 +55,28 @@ class Rigidbody final : public Component {
     float mass() const { return mass_; }
     void SetMass(float m) { mass_ = m > 0 ? m : mass_; }
 
+    // The pose the body has now, or the one MovePosition / MoveRotation asked
+    // for when the next fixed step has yet to apply it.
     Vector3 position() const;
     Quaternion rotation() const;
     // Moves the body to the pose at the next fixed step.
     void MovePosition(Vector3 p);
     void MoveRotation(Quaternion q);
+    // The pose asked for since the last fixed step, handed over once (the
+    // physics world takes it at the fixed step and applies it): nothing when
+    // none was asked for or it was taken already.
+    std::optional<Vector3> TakeMovePosition() { return Take(movePosition_); }
+    std::optional<Quaternion> TakeMoveRotation() { return Take(moveRotation_); }
 
   private:
-    friend class PhysicsWorld;
+    template <class T>
+    static std::optional<T> Take(std::optional<T>& pending) {
+        if (!pending) return std::nullopt;  // the common case: no copy
+        std::optional<T> taken = pending;
+        pending.reset();
+        return taken;
+    }
+
     PhysicsWorld* world_;
     Vector3 velocity_{};
     bool isKinematic_ = false;
@@ -69,10 +84,8 @@ class Rigidbody final : public Component {
     std::uint32_t constraints_ = RigidbodyConstraints::None;
     float mass_ = 1;
     int solverIterations_ = 6;
-    bool hasMovePosition_ = false;
-    bool hasMoveRotation_ = false;
-    Vector3 movePosition_{};
-    Quaternion moveRotation_{};
+    std::optional<Vector3> movePosition_;
+    std::optional<Quaternion> moveRotation_;
 };
 
 }  // namespace engine

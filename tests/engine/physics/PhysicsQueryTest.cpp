@@ -8,6 +8,7 @@
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/PhysicsCommands.h"
 #include "platform/engine/physics/PhysicsWorld.h"
+#include "tests/support/BruteForceCasts.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -199,7 +200,7 @@ TEST_F(PhysicsQueryTest, TheGridAnswersExactlyLikeABruteForceScan) {
         const QueryFilter f{k % 2 ? -1 : 0b10110, true};
         RaycastHit g, bf;
         const bool hg = snap->Cast(o, r, d, dist, f, g);
-        const bool hb = snap->CastBruteForce(o, r, d, dist, f, bf);
+        const bool hb = testing_support::CastBruteForce(*snap, o, r, d, dist, f, bf);
         ASSERT_EQ(hg, hb) << "cast " << k;
         if (hg) {
             ++hits;
@@ -207,7 +208,7 @@ TEST_F(PhysicsQueryTest, TheGridAnswersExactlyLikeABruteForceScan) {
             ASSERT_EQ(g.distance, bf.distance) << "cast " << k;
         }
         const int na = snap->OverlapSphere(o, r * 4, f, a);
-        const int nb = snap->OverlapSphereBruteForce(o, r * 4, f, b);
+        const int nb = testing_support::OverlapSphereBruteForce(*snap, o, r * 4, f, b);
         ASSERT_EQ(std::vector<int>(a.begin(), a.begin() + na), std::vector<int>(b.begin(), b.begin() + nb));
     }
     EXPECT_GT(hits, 500);  // the scene is dense enough to mean something

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/physics/Collision.h"
 #include "platform/engine/physics/Physics.h"
 #include "tests/support/EngineFixture.h"
 
