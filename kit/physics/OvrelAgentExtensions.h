@@ -1,6 +1,7 @@
 #pragma once
 // Arrival tests for navigation agents.
 #include "platform/engine/core/Routine.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/scene/NavMeshAgent.h"
 
 namespace ovrel {
