@@ -28,11 +28,11 @@ void WanderState::Awake() {
     enemyUnit = GetComponentInParent<EnemyUnit>(true);
     enemyMovement = GetComponentInParent<EnemyMovementController>(true);
     poolable_ = GetComponentInParent<EnemyPoolable>(true);
-    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Add(this, &WanderState::OnPoolLeave);
+    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Add<&WanderState::OnPoolLeave>(this);
 }
 
 void WanderState::OnDestroy() {
-    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Remove(this, &WanderState::OnPoolLeave);
+    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Remove<&WanderState::OnPoolLeave>(this);
 }
 
 void WanderState::OnPoolLeave(ovrel::StandardPoolable&) {
@@ -92,11 +92,11 @@ void AttackState::Awake() {
             "AttackState of " + root->name() + " has no attacks below it; the enemy will never attack", this);
     }
     poolable_ = GetComponentInParent<EnemyPoolable>(true);
-    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Add(this, &AttackState::OnPoolLeave);
+    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Add<&AttackState::OnPoolLeave>(this);
 }
 
 void AttackState::OnDestroy() {
-    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Remove(this, &AttackState::OnPoolLeave);
+    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Remove<&AttackState::OnPoolLeave>(this);
 }
 
 BaseEnemyAttack* AttackState::PickAttack() const {

@@ -50,18 +50,18 @@ void PlayerRangedController::Start() {
     locatorOwner_ = EnemyMovementSystem::instance.get();
     if (attackRangeStat) {
         SetRangeIndicator(attackRangeStat->GetValue());
-        attackRangeStat->UpdatedEvent.Add(this, &PlayerRangedController::UpdateRangeIndicator);
+        attackRangeStat->UpdatedEvent.Add<&PlayerRangedController::UpdateRangeIndicator>(this);
     }
     if (fireRateStat) {
         if (fireRateStat->GetValue() > 0) cooldown = 1 / fireRateStat->GetValue();
-        fireRateStat->UpdatedEvent.Add(this, &PlayerRangedController::UpdateAttackCooldown);
+        fireRateStat->UpdatedEvent.Add<&PlayerRangedController::UpdateAttackCooldown>(this);
     }
 }
 
 void PlayerRangedController::OnDestroy() {
     if (attackRangeStat)
-        attackRangeStat->UpdatedEvent.Remove(this, &PlayerRangedController::UpdateRangeIndicator);
-    if (fireRateStat) fireRateStat->UpdatedEvent.Remove(this, &PlayerRangedController::UpdateAttackCooldown);
+        attackRangeStat->UpdatedEvent.Remove<&PlayerRangedController::UpdateRangeIndicator>(this);
+    if (fireRateStat) fireRateStat->UpdatedEvent.Remove<&PlayerRangedController::UpdateAttackCooldown>(this);
 }
 
 void PlayerRangedController::SetRangeIndicator(float range) {
@@ -204,12 +204,12 @@ void PlayerMeleeController::Start() {
     fireRateStat = StatOf(Stat::Type::FireRate);
     if (fireRateStat) {
         UpdateAttackCooldown({fireRateStat->GetValue(), fireRateStat->GetValue(), fireRateStat.get()});
-        fireRateStat->UpdatedEvent.Add(this, &PlayerMeleeController::UpdateAttackCooldown);
+        fireRateStat->UpdatedEvent.Add<&PlayerMeleeController::UpdateAttackCooldown>(this);
     }
 }
 
 void PlayerMeleeController::OnDestroy() {
-    if (fireRateStat) fireRateStat->UpdatedEvent.Remove(this, &PlayerMeleeController::UpdateAttackCooldown);
+    if (fireRateStat) fireRateStat->UpdatedEvent.Remove<&PlayerMeleeController::UpdateAttackCooldown>(this);
 }
 
 void PlayerMeleeController::UpdateAttackCooldown(const Stat::UpdatedEventArgs& args) {
@@ -238,21 +238,21 @@ void PlayerWeaponIKController::Awake() {
 void PlayerWeaponIKController::Start() {
     if (PlayerUnit* unit = ThePlayerUnit(*this)) {
         unit_ = unit;
-        unit->DeathEvent.Add(this, &PlayerWeaponIKController::OnPlayerDeath);
+        unit->DeathEvent.Add<&PlayerWeaponIKController::OnPlayerDeath>(this);
     }
     PlayerRangedController* ranged = GetComponentInParent<PlayerRangedController>(true);
     if (!ranged) ranged = GetComponentInChildren<PlayerRangedController>(true);
     if (ranged) {
         ranged_ = ranged;
-        ranged->ProjectileSpawnedEvent.Add(this, &PlayerWeaponIKController::OnPlayerFired);
+        ranged->ProjectileSpawnedEvent.Add<&PlayerWeaponIKController::OnPlayerFired>(this);
     }
 }
 
 void PlayerWeaponIKController::OnDestroy() {
     if (PlayerUnit* unit = unit_.get())
-        unit->DeathEvent.Remove(this, &PlayerWeaponIKController::OnPlayerDeath);
+        unit->DeathEvent.Remove<&PlayerWeaponIKController::OnPlayerDeath>(this);
     if (PlayerRangedController* ranged = ranged_.get())
-        ranged->ProjectileSpawnedEvent.Remove(this, &PlayerWeaponIKController::OnPlayerFired);
+        ranged->ProjectileSpawnedEvent.Remove<&PlayerWeaponIKController::OnPlayerFired>(this);
 }
 
 void PlayerWeaponIKController::OnPlayerFired(PlayerBullet&) {
