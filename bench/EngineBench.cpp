@@ -72,7 +72,7 @@ struct Counter {
 void BM_EventRaise8(benchmark::State& state) {
     std::vector<Counter> counters(8);
     engine::Event<int> e;
-    for (auto& c : counters) e.Add(&c, &Counter::Hit);
+    for (auto& c : counters) e.Add<&Counter::Hit>(&c);
     for (auto _ : state) {
         e.Raise(1);
         benchmark::DoNotOptimize(counters.data());

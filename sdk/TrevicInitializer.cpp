@@ -14,11 +14,11 @@ void TrevicInitializer::Awake() {
 }
 
 void TrevicInitializer::OnEnable() {
-    Trevic::OnSdkInitializationEnd.Add(this, &TrevicInitializer::OnSdkInitializationEnd);
+    Trevic::OnSdkInitializationEnd.Add<&TrevicInitializer::OnSdkInitializationEnd>(this);
 }
 
 void TrevicInitializer::OnDisable() {
-    Trevic::OnSdkInitializationEnd.Remove(this, &TrevicInitializer::OnSdkInitializationEnd);
+    Trevic::OnSdkInitializationEnd.Remove<&TrevicInitializer::OnSdkInitializationEnd>(this);
 }
 
 void TrevicInitializer::Start() {

@@ -18,7 +18,7 @@ void GameEvents::Awake() {
 void GameEvents::Start() {
     if (IsStray()) return;
     if (SDKInitializer* init = SDKInitializer::instance.get()) {
-        init->InitLaunchedEvent.Add(this, &GameEvents::OnInitLaunched);
+        init->InitLaunchedEvent.Add<&GameEvents::OnInitLaunched>(this);
         subscribed_ = true;
     }
 }
@@ -26,7 +26,7 @@ void GameEvents::Start() {
 void GameEvents::OnDestroy() {
     if (!subscribed_) return;
     if (SDKInitializer* init = SDKInitializer::instance.get())
-        init->InitLaunchedEvent.Remove(this, &GameEvents::OnInitLaunched);
+        init->InitLaunchedEvent.Remove<&GameEvents::OnInitLaunched>(this);
     subscribed_ = false;
 }
 

@@ -35,14 +35,14 @@ void EntrySceneHandler::Start() {
     if (const auto fps = RefreshRateAsFrameRate()) engine::Application::SetTargetFrameRate(*fps);
     engine::QualitySettings::SetVSyncCount(0);
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
-    SDKInitializer::instance->InitLaunchedEvent.Add(this, &EntrySceneHandler::OnSDKInitLaunched);
+    SDKInitializer::instance->InitLaunchedEvent.Add<&EntrySceneHandler::OnSDKInitLaunched>(this);
     subscribed_ = true;
 }
 
 void EntrySceneHandler::OnDestroy() {
     if (!subscribed_) return;
     if (SDKInitializer* init = SDKInitializer::instance.get())
-        init->InitLaunchedEvent.Remove(this, &EntrySceneHandler::OnSDKInitLaunched);
+        init->InitLaunchedEvent.Remove<&EntrySceneHandler::OnSDKInitLaunched>(this);
 }
 
 void EntrySceneHandler::OnSDKInitLaunched() {

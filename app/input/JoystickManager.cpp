@@ -48,24 +48,24 @@ void JoystickManager::Start() {
     if (IsStray()) return;
     if (GameManager* gm = GameManager::instance.get()) {
         gameManager_ = gm;
-        gm->LevelStartedEvent.Add(this, &JoystickManager::OnLevelStarted);
-        gm->LevelEndedEvent.Add(this, &JoystickManager::OnLevelEnded);
+        gm->LevelStartedEvent.Add<&JoystickManager::OnLevelStarted>(this);
+        gm->LevelEndedEvent.Add<&JoystickManager::OnLevelEnded>(this);
     }
     if (InputManager* input = InputManager::instance.get()) {
         inputManager_ = input;
-        input->TouchContinueEvent.Add(this, &JoystickManager::OnTouchContinue);
-        input->TouchEndEvent.Add(this, &JoystickManager::OnTouchEnd);
+        input->TouchContinueEvent.Add<&JoystickManager::OnTouchContinue>(this);
+        input->TouchEndEvent.Add<&JoystickManager::OnTouchEnd>(this);
     }
 }
 
 void JoystickManager::OnDestroy() {
     if (GameManager* gm = gameManager_.get()) {
-        gm->LevelStartedEvent.Remove(this, &JoystickManager::OnLevelStarted);
-        gm->LevelEndedEvent.Remove(this, &JoystickManager::OnLevelEnded);
+        gm->LevelStartedEvent.Remove<&JoystickManager::OnLevelStarted>(this);
+        gm->LevelEndedEvent.Remove<&JoystickManager::OnLevelEnded>(this);
     }
     if (InputManager* input = inputManager_.get()) {
-        input->TouchContinueEvent.Remove(this, &JoystickManager::OnTouchContinue);
-        input->TouchEndEvent.Remove(this, &JoystickManager::OnTouchEnd);
+        input->TouchContinueEvent.Remove<&JoystickManager::OnTouchContinue>(this);
+        input->TouchEndEvent.Remove<&JoystickManager::OnTouchEnd>(this);
     }
 }
 

@@ -41,14 +41,14 @@ class BasePopup : public MonoSingleton<T>, public IBasePopup {
     void Start() override {
         if (this->IsStray()) return;
         if (PopupManager* manager = PopupManager::instance.get()) {
-            manager->AllPopupsHiddenEvent.Add(this, &BasePopup::OnPopupsShouldHide);
+            manager->AllPopupsHiddenEvent.Add<&BasePopup::OnPopupsShouldHide>(this);
             manager_ = manager;
         }
     }
 
     void OnDestroy() override {
         if (PopupManager* manager = manager_.get())
-            manager->AllPopupsHiddenEvent.Remove(this, &BasePopup::OnPopupsShouldHide);
+            manager->AllPopupsHiddenEvent.Remove<&BasePopup::OnPopupsShouldHide>(this);
         manager_.Reset();
     }
 

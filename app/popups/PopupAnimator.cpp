@@ -14,14 +14,14 @@ void PopupAnimator::Awake() {
                                 " needs a popup above it and a rect transform on it");
         return;
     }
-    p->PopupShownEvent.Add(this, &PopupAnimator::OnShown);
-    p->PopupHiddenEvent.Add(this, &PopupAnimator::OnHidden);
+    p->PopupShownEvent.Add<&PopupAnimator::OnShown>(this);
+    p->PopupHiddenEvent.Add<&PopupAnimator::OnHidden>(this);
 }
 
 void PopupAnimator::OnDestroy() {
     if (IBasePopup* p = popup()) {
-        p->PopupShownEvent.Remove(this, &PopupAnimator::OnShown);
-        p->PopupHiddenEvent.Remove(this, &PopupAnimator::OnHidden);
+        p->PopupShownEvent.Remove<&PopupAnimator::OnShown>(this);
+        p->PopupHiddenEvent.Remove<&PopupAnimator::OnHidden>(this);
     }
 }
 

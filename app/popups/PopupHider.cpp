@@ -18,11 +18,11 @@ void PopupHider::Awake() {
                                 " needs a popup above it and a button on it");
         return;
     }
-    button_->onClick.Add(this, &PopupHider::OnTap);
+    button_->onClick.Add<&PopupHider::OnTap>(this);
 }
 
 void PopupHider::OnDestroy() {
-    if (engine::Button* button = button_.get()) button->onClick.Remove(this, &PopupHider::OnTap);
+    if (engine::Button* button = button_.get()) button->onClick.Remove<&PopupHider::OnTap>(this);
 }
 
 void PopupHider::OnTap() {

@@ -13,13 +13,13 @@ using engine::tween::Ease;
 using engine::tween::Tweens;
 
 void SettingsController::Awake() {
-    if (engine::Button* b = soundButton.get()) b->onClick.Add(this, &SettingsController::SoundOnTap);
-    if (engine::Button* b = hapticButton.get()) b->onClick.Add(this, &SettingsController::HapticOnTap);
+    if (engine::Button* b = soundButton.get()) b->onClick.Add<&SettingsController::SoundOnTap>(this);
+    if (engine::Button* b = hapticButton.get()) b->onClick.Add<&SettingsController::HapticOnTap>(this);
 }
 
 void SettingsController::OnDestroy() {
-    if (engine::Button* b = soundButton.get()) b->onClick.Remove(this, &SettingsController::SoundOnTap);
-    if (engine::Button* b = hapticButton.get()) b->onClick.Remove(this, &SettingsController::HapticOnTap);
+    if (engine::Button* b = soundButton.get()) b->onClick.Remove<&SettingsController::SoundOnTap>(this);
+    if (engine::Button* b = hapticButton.get()) b->onClick.Remove<&SettingsController::HapticOnTap>(this);
 }
 
 void SettingsController::Start() {

@@ -11,11 +11,11 @@ void SettingsPopup::Show() {
     const GlobalAudioManager* audio = GlobalAudioManager::instance.get();
     if (engine::Toggle* t = soundToggle.get()) {
         t->SetIsOn(!(audio && audio->IsMute()));
-        t->onValueChanged.Add(this, &SettingsPopup::OnSoundToggled);
+        t->onValueChanged.Add<&SettingsPopup::OnSoundToggled>(this);
     }
     if (engine::Toggle* t = hapticToggle.get()) {
         t->SetIsOn(HapticManager::GetHapticState());
-        t->onValueChanged.Add(this, &SettingsPopup::OnHapticToggled);
+        t->onValueChanged.Add<&SettingsPopup::OnHapticToggled>(this);
     }
 }
 
@@ -30,9 +30,9 @@ void SettingsPopup::OnDestroy() {
 }
 
 void SettingsPopup::DetachListeners() {
-    if (engine::Toggle* t = soundToggle.get()) t->onValueChanged.Remove(this, &SettingsPopup::OnSoundToggled);
+    if (engine::Toggle* t = soundToggle.get()) t->onValueChanged.Remove<&SettingsPopup::OnSoundToggled>(this);
     if (engine::Toggle* t = hapticToggle.get())
-        t->onValueChanged.Remove(this, &SettingsPopup::OnHapticToggled);
+        t->onValueChanged.Remove<&SettingsPopup::OnHapticToggled>(this);
 }
 
 void SettingsPopup::OnSoundToggled(bool on) {

@@ -13,7 +13,7 @@ void ResourceManager::Awake() {
     resourceDict.clear();
     for (const auto& c : resourceControllers) {
         resourceDict[c->resourceType] = c;
-        c->ResourceChangedEvent.Add(this, &ResourceManager::OnResourceChange);
+        c->ResourceChangedEvent.Add<&ResourceManager::OnResourceChange>(this);
     }
 }
 
@@ -25,7 +25,7 @@ void ResourceManager::Start() {
 
 void ResourceManager::OnDestroy() {
     for (const auto& c : resourceControllers)
-        if (c) c->ResourceChangedEvent.Remove(this, &ResourceManager::OnResourceChange);
+        if (c) c->ResourceChangedEvent.Remove<&ResourceManager::OnResourceChange>(this);
 }
 
 ResourceController* ResourceManager::GetResource(ResourceType type) const {

@@ -20,11 +20,11 @@ void AttackState::Awake() {
             "AttackState of " + root->name() + " has no attacks below it; the enemy will never attack", this);
     }
     poolable_ = GetComponentInParent<EnemyPoolable>(true);
-    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Add(this, &AttackState::OnPoolLeave);
+    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Add<&AttackState::OnPoolLeave>(this);
 }
 
 void AttackState::OnDestroy() {
-    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Remove(this, &AttackState::OnPoolLeave);
+    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Remove<&AttackState::OnPoolLeave>(this);
 }
 
 BaseEnemyAttack* AttackState::PickAttack() const {

@@ -10,11 +10,11 @@ namespace game {
 void BaseEnemyAttack::Awake() {
     enemyMovement = GetComponentInParent<EnemyMovementController>(true);
     poolable_ = GetComponentInParent<EnemyPoolable>(true);
-    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Add(this, &BaseEnemyAttack::OnPoolLeave);
+    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Add<&BaseEnemyAttack::OnPoolLeave>(this);
 }
 
 void BaseEnemyAttack::OnDestroy() {
-    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Remove(this, &BaseEnemyAttack::OnPoolLeave);
+    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Remove<&BaseEnemyAttack::OnPoolLeave>(this);
 }
 
 void BaseEnemyAttack::OnPoolLeave(ovrel::StandardPoolable&) {

@@ -18,13 +18,13 @@ void EnemyHealthBar::Awake() {
     if (EnemyUnit* u = unit.get())
         damageToken_ = u->DamageTakenEvent.Add([this](EnemyUnit::DamageEventArgs) { OnDamageTaken(); });
     poolable_ = GetComponentInParent<EnemyPoolable>(true);
-    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Add(this, &EnemyHealthBar::OnPoolLeave);
+    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Add<&EnemyHealthBar::OnPoolLeave>(this);
 }
 
 void EnemyHealthBar::OnDestroy() {
     if (fade_) fade_->Kill();
     if (EnemyUnit* u = unit.get()) u->DamageTakenEvent.Remove(damageToken_);
-    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Remove(this, &EnemyHealthBar::OnPoolLeave);
+    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Remove<&EnemyHealthBar::OnPoolLeave>(this);
 }
 
 void EnemyHealthBar::LateUpdate() {

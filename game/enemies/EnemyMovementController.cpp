@@ -19,8 +19,8 @@ void EnemyMovementController::Awake() {
     rb = GetComponent<engine::Rigidbody>();
     poolable = GetComponent<EnemyPoolable>();
     if (poolable) {
-        poolable->PoolLeaveEvent.Add(this, &EnemyMovementController::OnPoolLeave);
-        poolable->PoolReturnEvent.Add(this, &EnemyMovementController::OnPoolReturn);
+        poolable->PoolLeaveEvent.Add<&EnemyMovementController::OnPoolLeave>(this);
+        poolable->PoolReturnEvent.Add<&EnemyMovementController::OnPoolReturn>(this);
     }
     tr = &transform();
     if (rb) rb->SetSolverIterations(kSolverIterations);
@@ -28,8 +28,8 @@ void EnemyMovementController::Awake() {
 
 void EnemyMovementController::OnDestroy() {
     if (EnemyPoolable* p = poolable.get()) {
-        p->PoolLeaveEvent.Remove(this, &EnemyMovementController::OnPoolLeave);
-        p->PoolReturnEvent.Remove(this, &EnemyMovementController::OnPoolReturn);
+        p->PoolLeaveEvent.Remove<&EnemyMovementController::OnPoolLeave>(this);
+        p->PoolReturnEvent.Remove<&EnemyMovementController::OnPoolReturn>(this);
     }
 }
 

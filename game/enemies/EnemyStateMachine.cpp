@@ -26,15 +26,15 @@ bool BaseState::TryDoTransition() {
 void EnemyStateMachine::Awake() {
     poolable_ = GetComponentInParent<EnemyPoolable>(true);
     if (EnemyPoolable* p = poolable_.get()) {
-        p->PoolLeaveEvent.Add(this, &EnemyStateMachine::OnPoolLeave);
-        p->PoolReturnEvent.Add(this, &EnemyStateMachine::OnPoolReturn);
+        p->PoolLeaveEvent.Add<&EnemyStateMachine::OnPoolLeave>(this);
+        p->PoolReturnEvent.Add<&EnemyStateMachine::OnPoolReturn>(this);
     }
 }
 
 void EnemyStateMachine::OnDestroy() {
     if (EnemyPoolable* p = poolable_.get()) {
-        p->PoolLeaveEvent.Remove(this, &EnemyStateMachine::OnPoolLeave);
-        p->PoolReturnEvent.Remove(this, &EnemyStateMachine::OnPoolReturn);
+        p->PoolLeaveEvent.Remove<&EnemyStateMachine::OnPoolLeave>(this);
+        p->PoolReturnEvent.Remove<&EnemyStateMachine::OnPoolReturn>(this);
     }
 }
 

@@ -16,16 +16,16 @@ void EnemyUnit::Awake() {
     coll = GetComponentInChildren<engine::Collider>(true);
     poolable = GetComponent<EnemyPoolable>();
     if (poolable) {
-        poolable->PoolLeaveEvent.Add(this, &EnemyUnit::OnPoolLeave);
-        poolable->PoolReturnEvent.Add(this, &EnemyUnit::OnPoolReturn);
+        poolable->PoolLeaveEvent.Add<&EnemyUnit::OnPoolLeave>(this);
+        poolable->PoolReturnEvent.Add<&EnemyUnit::OnPoolReturn>(this);
     }
 }
 
 void EnemyUnit::OnDestroy() {
     KillSpawnTween();
     if (EnemyPoolable* p = poolable.get()) {
-        p->PoolLeaveEvent.Remove(this, &EnemyUnit::OnPoolLeave);
-        p->PoolReturnEvent.Remove(this, &EnemyUnit::OnPoolReturn);
+        p->PoolLeaveEvent.Remove<&EnemyUnit::OnPoolLeave>(this);
+        p->PoolReturnEvent.Remove<&EnemyUnit::OnPoolReturn>(this);
     }
 }
 

@@ -16,11 +16,11 @@ void WanderState::Awake() {
     enemyUnit = GetComponentInParent<EnemyUnit>(true);
     enemyMovement = GetComponentInParent<EnemyMovementController>(true);
     poolable_ = GetComponentInParent<EnemyPoolable>(true);
-    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Add(this, &WanderState::OnPoolLeave);
+    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Add<&WanderState::OnPoolLeave>(this);
 }
 
 void WanderState::OnDestroy() {
-    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Remove(this, &WanderState::OnPoolLeave);
+    if (EnemyPoolable* p = poolable_.get()) p->PoolLeaveEvent.Remove<&WanderState::OnPoolLeave>(this);
 }
 
 void WanderState::OnPoolLeave(ovrel::StandardPoolable&) {

@@ -12,12 +12,12 @@ void PlayerMeleeController::Start() {
     fireRateStat = PlayerStatManager::LiveStat(Stat::Type::FireRate);
     if (fireRateStat) {
         UpdateAttackCooldown({fireRateStat->GetValue(), fireRateStat->GetValue(), fireRateStat.get()});
-        fireRateStat->UpdatedEvent.Add(this, &PlayerMeleeController::UpdateAttackCooldown);
+        fireRateStat->UpdatedEvent.Add<&PlayerMeleeController::UpdateAttackCooldown>(this);
     }
 }
 
 void PlayerMeleeController::OnDestroy() {
-    if (fireRateStat) fireRateStat->UpdatedEvent.Remove(this, &PlayerMeleeController::UpdateAttackCooldown);
+    if (fireRateStat) fireRateStat->UpdatedEvent.Remove<&PlayerMeleeController::UpdateAttackCooldown>(this);
 }
 
 void PlayerMeleeController::UpdateAttackCooldown(const Stat::UpdatedEventArgs& args) {

@@ -26,18 +26,18 @@ void PlayerRangedController::Start() {
     locatorOwner_ = EnemyMovementSystem::instance.get();
     if (attackRangeStat) {
         SetRangeIndicator(attackRangeStat->GetValue());
-        attackRangeStat->UpdatedEvent.Add(this, &PlayerRangedController::UpdateRangeIndicator);
+        attackRangeStat->UpdatedEvent.Add<&PlayerRangedController::UpdateRangeIndicator>(this);
     }
     if (fireRateStat) {
         if (fireRateStat->GetValue() > 0) cooldown = 1 / fireRateStat->GetValue();
-        fireRateStat->UpdatedEvent.Add(this, &PlayerRangedController::UpdateAttackCooldown);
+        fireRateStat->UpdatedEvent.Add<&PlayerRangedController::UpdateAttackCooldown>(this);
     }
 }
 
 void PlayerRangedController::OnDestroy() {
     if (attackRangeStat)
-        attackRangeStat->UpdatedEvent.Remove(this, &PlayerRangedController::UpdateRangeIndicator);
-    if (fireRateStat) fireRateStat->UpdatedEvent.Remove(this, &PlayerRangedController::UpdateAttackCooldown);
+        attackRangeStat->UpdatedEvent.Remove<&PlayerRangedController::UpdateRangeIndicator>(this);
+    if (fireRateStat) fireRateStat->UpdatedEvent.Remove<&PlayerRangedController::UpdateAttackCooldown>(this);
 }
 
 void PlayerRangedController::SetRangeIndicator(float range) {

@@ -29,7 +29,7 @@ void PlayerUnit::Start() {
         engine::Debug::LogError("PlayerUnit: there is no MaxHealth stat; the unit cannot keep health", this);
         return;
     }
-    maxHeathStat->UpdatedEvent.Add(this, &PlayerUnit::OnMaxHpStatUpdated);
+    maxHeathStat->UpdatedEvent.Add<&PlayerUnit::OnMaxHpStatUpdated>(this);
 
     if (auto saved = ovrel::SaveUtility::LoadFromDisk<Data>(SAVE_NAME)) {
         if (std::isfinite(saved->currentHealth) && saved->currentHealth > 0) {
@@ -47,7 +47,7 @@ void PlayerUnit::Start() {
 }
 
 void PlayerUnit::OnDestroy() {
-    if (maxHeathStat) maxHeathStat->UpdatedEvent.Remove(this, &PlayerUnit::OnMaxHpStatUpdated);
+    if (maxHeathStat) maxHeathStat->UpdatedEvent.Remove<&PlayerUnit::OnMaxHpStatUpdated>(this);
 }
 
 void PlayerUnit::SetCurrentHealth(float health) {

@@ -18,21 +18,21 @@ void PlayerWeaponIKController::Awake() {
 void PlayerWeaponIKController::Start() {
     if (PlayerUnit* unit = PlayerAccessor::LiveUnitOr(*this)) {
         unit_ = unit;
-        unit->DeathEvent.Add(this, &PlayerWeaponIKController::OnPlayerDeath);
+        unit->DeathEvent.Add<&PlayerWeaponIKController::OnPlayerDeath>(this);
     }
     PlayerRangedController* ranged = GetComponentInParent<PlayerRangedController>(true);
     if (!ranged) ranged = GetComponentInChildren<PlayerRangedController>(true);
     if (ranged) {
         ranged_ = ranged;
-        ranged->ProjectileSpawnedEvent.Add(this, &PlayerWeaponIKController::OnPlayerFired);
+        ranged->ProjectileSpawnedEvent.Add<&PlayerWeaponIKController::OnPlayerFired>(this);
     }
 }
 
 void PlayerWeaponIKController::OnDestroy() {
     if (PlayerUnit* unit = unit_.get())
-        unit->DeathEvent.Remove(this, &PlayerWeaponIKController::OnPlayerDeath);
+        unit->DeathEvent.Remove<&PlayerWeaponIKController::OnPlayerDeath>(this);
     if (PlayerRangedController* ranged = ranged_.get())
-        ranged->ProjectileSpawnedEvent.Remove(this, &PlayerWeaponIKController::OnPlayerFired);
+        ranged->ProjectileSpawnedEvent.Remove<&PlayerWeaponIKController::OnPlayerFired>(this);
 }
 
 void PlayerWeaponIKController::OnPlayerFired(PlayerBullet&) {

@@ -10,11 +10,11 @@ void SettingsPopupOpener::Awake() {
         engine::Debug::LogError("SettingsPopupOpener on " + gameObject()->name() + " needs a button on it");
         return;
     }
-    button_->onClick.Add(this, &SettingsPopupOpener::OnTap);
+    button_->onClick.Add<&SettingsPopupOpener::OnTap>(this);
 }
 
 void SettingsPopupOpener::OnDestroy() {
-    if (engine::Button* b = button_.get()) b->onClick.Remove(this, &SettingsPopupOpener::OnTap);
+    if (engine::Button* b = button_.get()) b->onClick.Remove<&SettingsPopupOpener::OnTap>(this);
 }
 
 void SettingsPopupOpener::OnTap() {

@@ -8,11 +8,11 @@ void ParticlePoolable::Awake() {
         p->main.stopAction = engine::ParticleSystemStopAction::Callback;
         p->main.playOnAwake = false;
     }
-    PoolLeaveEvent.Add(this, &ParticlePoolable::OnPoolLeave);
+    PoolLeaveEvent.Add<&ParticlePoolable::OnPoolLeave>(this);
 }
 
 void ParticlePoolable::OnDestroy() {
-    PoolLeaveEvent.Remove(this, &ParticlePoolable::OnPoolLeave);
+    PoolLeaveEvent.Remove<&ParticlePoolable::OnPoolLeave>(this);
 }
 
 void ParticlePoolable::OnPoolLeave(StandardPoolable& /*self*/) {

@@ -2,34 +2,61 @@
 // Event<Args...>: a list of callbacks.
 //
 // Contract:
-// - Add and Remove replace the handler list atomically (compare-and-swap of an
-//   immutable list), so they may be called from any thread; writers are
-//   serialised so none copies a list that another frees.
-// - Raise runs the handlers in the order they were added, on the list as it was
-//   when the raise began: handlers added or removed during a raise take effect
-//   from the next raise. Raising an empty list does nothing. Raise is called on
-//   one thread (the engine's main thread).
-// - Removal is by identity: an (object, member function) pair, a plain
-//   function, or the token returned when a callable was added; of a handler
-//   added twice, the last one added goes.
+// - The handlers are an immutable snapshot held in a
+//   std::atomic<std::shared_ptr<const std::vector<Handler>>>. Add and Remove copy
+//   it, edit the copy and publish it under a writer mutex, so they may be called
+//   from any thread, also during a raise, and none loses another's edit.
+// - Each Raise holds the snapshot it began with until it ends and runs its
+//   handlers in the order they were added: a handler added or removed during a
+//   raise (by a handler, or by another thread) takes effect from the next raise.
+//   Raising an empty list does nothing. Raise may be called from any thread.
+// - Speed: the engine's main thread claims an event's cache at its first raise
+//   of it, then keeps the snapshot its last raise loaded and reuses it while no
+//   edit has been published since (a version number tells), so a frame's raises
+//   take no lock and change no reference count. A nested raise, and any raise on
+//   another thread, loads a snapshot of its own from the atomic.
+// - Every Add returns a token (never 0). Identity: Add<&C::M>(obj) is the pair
+//   (function, object), Add<&f>() a plain function with no object, and a
+//   callable (a lambda, a std::function) has only its token. Remove<&C::M>(obj),
+//   Remove<&f>() and Remove(token) each remove one handler: of a pair added
+//   twice, the one added last. RemoveAll(owner) removes every handler whose
+//   object is `owner` (for destroy hooks). The object is compared by address as
+//   the pointer passed, so pass the same pointer (usually `this`) to each.
 // - An exception thrown by a handler stops the raise and reaches the caller;
 //   the engine's hook and routine boundaries log it.
+// - An event outlives its raises: a handler does not destroy the event it runs in.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "platform/engine/core/Thread.h"
+
 namespace engine {
 
-// True on the thread that runs the engine's frames.
-bool IsMainThread();
+namespace detail {
+template <class M>
+struct MemberClass;
+template <class R, class C>
+struct MemberClass<R C::*> {
+    using type = C;
+};
+// Its address tells the calling thread from the others in two instructions. A
+// thread that ends may pass its address on to one started later, never to one
+// that runs beside it.
+inline thread_local char tThreadMark = 0;
+// One object per function: its address is the function's identity.
+template <auto F>
+struct FunctionId {
+    static constexpr char id = 0;
+};
+}  // namespace detail
 
 template <class... Args>
 class Event {
@@ -39,166 +66,203 @@ class Event {
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
-    ~Event() {
-        delete head_.load();
-        FreeRetired();
+
+    // A member function on an object: identity (Method, obj).
+    template <auto Method, class C>
+    Token Add(C* obj) {
+        static_assert(std::is_member_function_pointer_v<decltype(Method)> &&
+                          std::is_invocable_v<decltype(Method), C*, Args...>,
+                      "Add<&C::M>(obj) takes a member function of obj's class callable with the arguments");
+        return Insert(
+            Handler{&CallMember<Method, C>, ObjectOf(obj), &detail::FunctionId<Method>::id, NewToken(), {}});
     }
 
-    // Adds a callable; the token removes it again.
-    Token Add(std::function<void(Args...)> fn) {
-        auto owned = std::make_shared<std::function<void(Args...)>>(std::move(fn));
-        Handler h;
-        h.token = nextToken_.fetch_add(1, std::memory_order_relaxed);
-        h.obj = owned.get();
-        h.thunk = &CallFunction;
-        h.owner = std::move(owned);
-        const Token t = h.token;
-        Modify([&](std::vector<Handler>& v) { v.push_back(h); });  // copied: a lost race edits again
-        return t;
+    // A plain function: identity (Function, no object).
+    template <auto Function>
+    Token Add() {
+        static_assert(
+            std::is_pointer_v<decltype(Function)> && std::is_invocable_v<decltype(Function), Args...>,
+            "Add<&f>() takes a plain function callable with the arguments");
+        return Insert(
+            Handler{&CallFree<Function>, nullptr, &detail::FunctionId<Function>::id, NewToken(), {}});
     }
 
-    template <class C>
-    void Add(C* obj, void (C::*method)(Args...)) {
-        Handler h;
-        h.obj = obj;
-        std::memcpy(h.method, &method, sizeof method);
-        h.thunk = &CallMember<C>;
-        Modify([&](std::vector<Handler>& v) { v.push_back(h); });  // copied: a lost race edits again
-    }
-
-    // A plain function (a lambda goes through the callable overload).
+    // Any other callable (a lambda, a std::function): identity is its token.
     template <class F>
-    requires std::is_same_v<F, void (*)(Args...)>
-    void Add(F fn) {
-        Handler h;
-        h.obj = reinterpret_cast<void*>(fn);
-        h.thunk = &CallFree;
-        Modify([&](std::vector<Handler>& v) { v.push_back(h); });  // copied: a lost race edits again
+    Token Add(F&& fn) {
+        using Fn = std::decay_t<F>;
+        static_assert(std::is_invocable_v<Fn&, Args...> && !std::is_same_v<Fn, Event>,
+                      "Add(fn) takes a callable with the arguments");
+        auto owned = std::make_shared<Fn>(std::forward<F>(fn));
+        void* obj = owned.get();
+        return Insert(Handler{&CallCallable<Fn>, obj, nullptr, NewToken(), std::move(owned)});
     }
 
+    // Removes the last added (Method, obj); false when there is none.
+    template <auto Method, class C>
+    bool Remove(C* obj) {
+        const void* fn = &detail::FunctionId<Method>::id;
+        const void* o = ObjectOf(obj);
+        return RemoveLast([&](const Handler& h) { return h.fn == fn && h.obj == o; });
+    }
+
+    // Removes the last added plain Function; false when there is none.
+    template <auto Function>
+    bool Remove() {
+        const void* fn = &detail::FunctionId<Function>::id;
+        return RemoveLast([&](const Handler& h) { return h.fn == fn && h.obj == nullptr; });
+    }
+
+    bool Remove(Token token) {
+        if (token == 0) return false;
+        return RemoveLast([&](const Handler& h) { return h.token == token; });
+    }
+
+    // Removes every member-function handler whose object is `owner`; returns how many.
     template <class C>
-    void Remove(C* obj, void (C::*method)(Args...)) {
-        unsigned char key[kMethodSize] = {};
-        std::memcpy(key, &method, sizeof method);
-        RemoveLast([&](const Handler& h) {
-            return h.token == 0 && h.obj == obj && h.thunk == &CallMember<C> &&
-                   std::memcmp(h.method, key, kMethodSize) == 0;
+    std::size_t RemoveAll(C* owner) {
+        const void* o = ObjectOf(owner);
+        if (!o) return 0;
+        std::size_t removed = 0;
+        Modify([&](std::vector<Handler>& v) {
+            removed = std::erase_if(v, [&](const Handler& h) { return h.fn && h.obj == o; });
+            return removed != 0;
         });
-    }
-
-    void Remove(void (*fn)(Args...)) {
-        RemoveLast(
-            [&](const Handler& h) { return h.thunk == &CallFree && h.obj == reinterpret_cast<void*>(fn); });
-    }
-
-    void Remove(Token token) {
-        RemoveLast([&](const Handler& h) { return h.token == token; });
+        return removed;
     }
 
     void Clear() {
-        Modify([](std::vector<Handler>& v) { v.clear(); });
+        Modify([](std::vector<Handler>& v) {
+            if (v.empty()) return false;
+            v.clear();
+            return true;
+        });
     }
 
-    bool empty() const {
-        const List* l = head_.load(std::memory_order_acquire);
-        return !l || l->handlers.empty();
-    }
+    bool empty() const { return size() == 0; }
     std::size_t size() const {
-        const List* l = head_.load(std::memory_order_acquire);
-        return l ? l->handlers.size() : 0;
+        const auto l = head_.load(std::memory_order_acquire);
+        return l ? l->size() : 0;
     }
 
     void Raise(Args... args) const {
-        const List* l = head_.load(std::memory_order_acquire);
-        if (!l) return;
-        ++depth_;
-        struct Leave {
-            const Event* e;
-            ~Leave() {
-                if (--e->depth_ == 0) e->FreeRetired();
+        const std::uint64_t version = version_.load(std::memory_order_acquire);
+        if (version == 0) return;  // never edited: empty
+        const void* self = &detail::tThreadMark;
+        if (cacheOwner_.load(std::memory_order_relaxed) != self && !ClaimCache(self)) {
+            // Another thread: a snapshot of its own.
+            const std::shared_ptr<const List> held = head_.load(std::memory_order_acquire);
+            for (const Handler& h : *held) h.call(h.obj, args...);
+            return;
+        }
+        // The cache's thread: this raise takes the cached snapshot (a move, no
+        // count changes) and gives it back at the end. A nested raise finds the
+        // cache taken and loads a snapshot of its own.
+        struct Hold {
+            const Event& e;
+            std::shared_ptr<const List> list;
+            ~Hold() {
+                if (!e.cache_) e.cache_ = std::move(list);
             }
-        } leave{this};
-        for (const Handler& h : l->handlers) h.thunk(h, args...);
+        } hold{*this, std::move(cache_)};
+        if (!hold.list || cacheVersion_ != version) {
+            // Read after the version: the list is that version's or a later one.
+            hold.list = head_.load(std::memory_order_acquire);
+            cacheVersion_ = version;
+        }
+        for (const Handler& h : *hold.list) h.call(h.obj, args...);
     }
     void operator()(Args... args) const { Raise(args...); }
 
   private:
-    static constexpr std::size_t kMethodSize = 2 * sizeof(void*);
+    using Call = void (*)(void* obj, Args... args);
 
-    // Kept small: a raise walks these in order.
+    // call and obj first: a raise reads only those.
     struct Handler {
-        void* obj = nullptr;
-        alignas(void*) unsigned char method[kMethodSize] = {};
-        void (*thunk)(const Handler&, Args...) = nullptr;
-        Token token = 0;
-        std::shared_ptr<void> owner;  // keeps a callable alive
+        Call call;
+        void* obj;       // the object, the owned callable, or null for a plain function
+        const void* fn;  // the function's identity; null for a callable
+        Token token;
+        std::shared_ptr<void> owned;  // keeps a callable alive
     };
-    struct List {
-        std::vector<Handler> handlers;
-        List* nextRetired = nullptr;
-    };
+    using List = std::vector<Handler>;
 
-    static void CallFunction(const Handler& h, Args... args) {
-        (*static_cast<std::function<void(Args...)>*>(h.obj))(args...);
-    }
-    static void CallFree(const Handler& h, Args... args) {
-        reinterpret_cast<void (*)(Args...)>(h.obj)(args...);
-    }
     template <class C>
-    static void CallMember(const Handler& h, Args... args) {
-        void (C::*m)(Args...);
-        std::memcpy(&m, h.method, sizeof m);
-        (static_cast<C*>(h.obj)->*m)(args...);
+    static void* ObjectOf(C* obj) {
+        return const_cast<void*>(static_cast<const volatile void*>(obj));
+    }
+
+    template <auto Method, class C>
+    static void CallMember(void* obj, Args... args) {
+        // Through the member's own class: a member of a base on a derived object.
+        using Base = typename detail::MemberClass<decltype(Method)>::type;
+        std::conditional_t<std::is_const_v<C>, const Base, Base>* self = static_cast<C*>(obj);
+        (self->*Method)(std::forward<Args>(args)...);
+    }
+    template <auto Function>
+    static void CallFree(void*, Args... args) {
+        Function(std::forward<Args>(args)...);
+    }
+    template <class Fn>
+    static void CallCallable(void* obj, Args... args) {
+        (*static_cast<Fn*>(obj))(std::forward<Args>(args)...);
+    }
+
+    // The main thread takes the cache at its first raise; it keeps it.
+    [[gnu::noinline]] bool ClaimCache(const void* self) const {
+        if (cacheOwner_.load(std::memory_order_relaxed) != nullptr || !IsMainThread()) return false;
+        const void* none = nullptr;
+        return cacheOwner_.compare_exchange_strong(none, self, std::memory_order_relaxed);
+    }
+
+    static Token NewToken() { return nextToken_.fetch_add(1, std::memory_order_relaxed); }
+
+    Token Insert(Handler h) {
+        const Token t = h.token;
+        Modify([&](List& v) {
+            v.push_back(std::move(h));
+            return true;
+        });
+        return t;
     }
 
     template <class Pred>
-    void RemoveLast(Pred pred) {
-        Modify([&](std::vector<Handler>& v) {
+    bool RemoveLast(Pred pred) {
+        return Modify([&](List& v) {
             for (auto it = v.rbegin(); it != v.rend(); ++it) {
                 if (pred(*it)) {
                     v.erase(std::next(it).base());
-                    return;
+                    return true;
                 }
             }
+            return false;
         });
     }
 
+    // Copies the list, lets `edit` change the copy (it says whether it did) and
+    // publishes the copy when it did.
     template <class Edit>
-    void Modify(Edit edit) {
+    bool Modify(Edit edit) {
         std::lock_guard lock(writeMutex_);
-        List* old = head_.load(std::memory_order_acquire);
-        List* fresh = nullptr;
-        for (;;) {
-            delete fresh;
-            fresh = new List{old ? old->handlers : std::vector<Handler>{}};
-            edit(fresh->handlers);
-            if (head_.compare_exchange_weak(old, fresh, std::memory_order_acq_rel)) break;
-        }
-        if (!old) return;
-        // A raise may still walk the old list: free it only when none runs.
-        if (IsMainThread() && depth_ == 0) {
-            delete old;
-        } else {
-            old->nextRetired = retired_.load(std::memory_order_relaxed);
-            while (!retired_.compare_exchange_weak(old->nextRetired, old, std::memory_order_release)) {
-            }
-        }
-    }
-
-    void FreeRetired() const {
-        if (!retired_.load(std::memory_order_relaxed)) return;
-        List* r = retired_.exchange(nullptr, std::memory_order_acquire);
-        while (r) {
-            List* next = r->nextRetired;
-            delete r;
-            r = next;
-        }
+        const std::shared_ptr<const List> old = head_.load(std::memory_order_relaxed);
+        List fresh = old ? *old : List{};
+        if (!edit(fresh)) return false;
+        head_.store(std::make_shared<const List>(std::move(fresh)), std::memory_order_release);
+        // After the store: a raise that sees the new version loads this list or a later one.
+        version_.fetch_add(1, std::memory_order_release);
+        return true;
     }
 
     std::mutex writeMutex_;
-    std::atomic<List*> head_{nullptr};
-    mutable std::atomic<List*> retired_{nullptr};
-    mutable int depth_ = 0;  // raises in progress; main thread only
+    // libstdc++ 12's load() drops its lock bit with a relaxed store, so ThreadSanitizer
+    // reports the next store() as racing with it; on x86-64 the locked RMWs order them.
+    std::atomic<std::shared_ptr<const List>> head_;
+    std::atomic<std::uint64_t> version_{0};  // edits published
+    // The cache: one thread's snapshot and the version it was loaded at. Only
+    // the thread whose mark is cacheOwner_ touches cache_ and cacheVersion_.
+    mutable std::atomic<const void*> cacheOwner_{nullptr};
+    mutable std::shared_ptr<const List> cache_;
+    mutable std::uint64_t cacheVersion_ = 0;
     static inline std::atomic<Token> nextToken_{1};
 };
 

@@ -27,11 +27,11 @@ enum Kind { kEnter = 0, kStay = 1, kExit = 2 };
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
-    engine_.phase(Engine::Phase::FixedStep).Add(this, &PhysicsWorld::OnFixedStep);
+    engine_.phase(Engine::Phase::FixedStep).Add<&PhysicsWorld::OnFixedStep>(this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    engine_.phase(Engine::Phase::FixedStep).Remove(this, &PhysicsWorld::OnFixedStep);
+    engine_.phase(Engine::Phase::FixedStep).Remove<&PhysicsWorld::OnFixedStep>(this);
 }
 
 void PhysicsWorld::Add(Collider* c) {

@@ -94,9 +94,9 @@ class InputTest : public testing_support::EngineTest {
             joystick->directionIndicator = arrow->AddComponent<RectTransform>();
             configure(*joystick);
         });
-        input->TouchStartEvent.Add(&recorder, &Recorder::Start);
-        input->TouchContinueEvent.Add(&recorder, &Recorder::Continue);
-        input->TouchEndEvent.Add(&recorder, &Recorder::End);
+        input->TouchStartEvent.Add<&Recorder::Start>(&recorder);
+        input->TouchContinueEvent.Add<&Recorder::Continue>(&recorder);
+        input->TouchEndEvent.Add<&Recorder::End>(&recorder);
         Step();  // Start hooks run
     }
     void Build(float smoothing = 0) {

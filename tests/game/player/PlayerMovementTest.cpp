@@ -191,14 +191,14 @@ TEST_F(PlayerMovementTest, ASightChangeTweensTheZoomOverASecond) {
     auto* follower = GameObject::Create("Follower")->AddComponent<game::CameraPlayerFollower>();
     follower->zoom = 10;
     Stat sight(10, Stat::Type::AttackRange);
-    sight.UpdatedEvent.Add(follower, &game::CameraPlayerFollower::OnSightUpdated);
+    sight.UpdatedEvent.Add<&game::CameraPlayerFollower::OnSightUpdated>(follower);
     sight.SetStartingValue(20);
     Steps(30);
     EXPECT_GT(follower->zoom, 10);
     EXPECT_LT(follower->zoom, 20);
     Steps(40);
     EXPECT_FLOAT_EQ(follower->zoom, 20);
-    sight.UpdatedEvent.Remove(follower, &game::CameraPlayerFollower::OnSightUpdated);
+    sight.UpdatedEvent.Remove<&game::CameraPlayerFollower::OnSightUpdated>(follower);
 }
 
 }  // namespace

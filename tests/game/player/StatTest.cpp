@@ -66,7 +66,7 @@ TEST(StatTest, MultiplierBonusesAddUp) {
 TEST(StatTest, EveryChangeRaisesOldAndNewValue) {
     Stat stat(10, Stat::Type::MaxHealth);
     Recorder r;
-    stat.UpdatedEvent.Add(&r, &Recorder::OnUpdated);
+    stat.UpdatedEvent.Add<&Recorder::OnUpdated>(&r);
     stat.AddConstant(5);
     stat.SetStartingValue(20);
     stat.AddConstant(0);  // no change still raises
@@ -78,7 +78,7 @@ TEST(StatTest, EveryChangeRaisesOldAndNewValue) {
     EXPECT_FLOAT_EQ(r.seen[1].newValue, 25);
     EXPECT_FLOAT_EQ(r.seen[2].oldValue, 25);
     EXPECT_FLOAT_EQ(r.seen[2].newValue, 25);
-    stat.UpdatedEvent.Remove(&r, &Recorder::OnUpdated);
+    stat.UpdatedEvent.Remove<&Recorder::OnUpdated>(&r);
     stat.AddConstant(1);
     EXPECT_EQ(r.seen.size(), 3u);
 }
@@ -86,7 +86,7 @@ TEST(StatTest, EveryChangeRaisesOldAndNewValue) {
 TEST(StatTest, UnknownApplyAsChangesNothing) {
     Stat stat(10, Stat::Type::Damage);
     Recorder r;
-    stat.UpdatedEvent.Add(&r, &Recorder::OnUpdated);
+    stat.UpdatedEvent.Add<&Recorder::OnUpdated>(&r);
     stat.Add(5, static_cast<Stat::ApplyAs>(7));
     EXPECT_TRUE(r.seen.empty());
     EXPECT_FLOAT_EQ(stat.GetValue(), 10);
@@ -101,7 +101,7 @@ TEST_F(StatManagerTest, CreationRecalculatesAuthoredStatsAndLookupTakesTheFirstO
     first->minValue = 8;  // authored minimum above the start: applied at creation
     auto second = std::make_shared<Stat>(50, Stat::Type::Damage);
     Recorder r;
-    first->UpdatedEvent.Add(&r, &Recorder::OnUpdated);
+    first->UpdatedEvent.Add<&Recorder::OnUpdated>(&r);
     engine::GameObject* g = engine::GameObject::Create("Stats");
     game::PlayerStatManager* manager = nullptr;
     engine->Build([&] {
@@ -112,7 +112,7 @@ TEST_F(StatManagerTest, CreationRecalculatesAuthoredStatsAndLookupTakesTheFirstO
     EXPECT_FLOAT_EQ(first->GetValue(), 8);
     EXPECT_EQ(manager->GetStat(Stat::Type::Damage), first);
     EXPECT_EQ(manager->GetStat(Stat::Type::MaxHealth), nullptr);
-    first->UpdatedEvent.Remove(&r, &Recorder::OnUpdated);
+    first->UpdatedEvent.Remove<&Recorder::OnUpdated>(&r);
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(PoolingTest, DisposingTwiceReturnsOnceAndAHandPlacedObjectIsDestroyed) {
     MakeManager();
     StandardPoolable* p = manager->Request(*bullets);
     EventLog events;
-    p->PoolReturnEvent.Add(&events, &EventLog::OnReturn);
+    p->PoolReturnEvent.Add<&EventLog::OnReturn>(&events);
     p->transform().SetParent(nullptr);
     p->transform().SetPosition({4, 5, 6});
     p->Dispose();
@@ -154,7 +154,7 @@ TEST_F(PoolingTest, TheCallbackSeesTheObjectInactiveAndLeaveHandlersSeeItActive)
     StandardPoolable* next = manager->Request(*bullets);
     next->Dispose();
     manager->Request(*bullets)->Dispose();  // rotate the queue so `next` is oldest again
-    next->PoolLeaveEvent.Add(&events, &EventLog::OnLeave);
+    next->PoolLeaveEvent.Add<&EventLog::OnLeave>(&events);
     StandardPoolable* got = nullptr;
     for (int i = 0; i < 3 && got != next; ++i)
         got = manager->Request(*bullets,
