@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/engine/core/BuildChecks.h"
 #include "platform/engine/core/RoutineEntry.h"
 #include "platform/engine/core/StaticReset.h"
 #include "platform/engine/core/Thread.h"
 #include "platform/engine/io/Prefs.h"
-#include "platform/engine/jobs/NativeArray.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ Engine::Engine(EngineSettings settings, Clock* clock)
     MarkMainThread();
     Debug::SetFrame(0);
     scenes_.push_back(SceneRecord{0, -1, "DontDestroyOnLoad", {}});
-    NativeSafety::SetDefault(settings_.developmentBuild || settings_.editor);
+    SetBuildChecksEnabled(settings_.developmentBuild || settings_.editor);
     current_ = this;
 }
 
@@ -44,7 +44,7 @@ Engine::~Engine() {
     Debug::SetFrame(0);
     if (current_ == this) {
         current_ = nullptr;
-        NativeSafety::SetDefault(false);
+        SetBuildChecksEnabled(false);
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/BuildChecks.h"
 #include "platform/engine/core/StaticReset.h"
 
 namespace engine {
@@ -37,9 +37,7 @@ std::int64_t Profiler::GetTotalAllocatedMemoryLong() {
 
 bool ProfilerMarker::enabled() {
     if (Forced()) return *Forced();
-    if (!Engine::HasCurrent()) return false;
-    const EngineSettings& s = Engine::Current().settings();
-    return s.developmentBuild || s.editor;
+    return BuildChecksEnabled();
 }
 
 void ProfilerMarker::ForceEnabled(std::optional<bool> enabled) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/core/BuildChecks.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/StaticReset.h"
 #include "platform/engine/jobs/Jobs.h"
@@ -19,12 +20,6 @@ namespace {
 std::optional<bool>& ForcedSafety() {
     static std::optional<bool> forced;
     return forced;
-}
-// What buffers are when nothing is forced: the running engine sets it from
-// its build flags.
-bool& DefaultSafety() {
-    static bool checked = false;
-    return checked;
 }
 const bool resetRegistered = [] {
     RegisterStaticReset([] { ForcedSafety().reset(); });
@@ -81,11 +76,7 @@ TempPool& Temp() {
 
 bool NativeSafety::Enabled() {
     if (ForcedSafety()) return *ForcedSafety();
-    return DefaultSafety();
-}
-
-void NativeSafety::SetDefault(bool checked) {
-    DefaultSafety() = checked;
+    return BuildChecksEnabled();
 }
 
 void NativeSafety::Force(std::optional<bool> enabled) {

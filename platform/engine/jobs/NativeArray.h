@@ -42,11 +42,8 @@ class NativeSafety {
   public:
     // Whether buffers allocated from now on are checked.
     static bool Enabled();
-    // Overrides the build's choice; nullopt goes back to it.
+    // Overrides the build's choice (see BuildChecks.h); nullopt goes back to it.
     static void Force(std::optional<bool> enabled);
-    // The build's choice: checked in a development build or the editor. Set
-    // by the engine when it starts and cleared when it ends.
-    static void SetDefault(bool checked);
 };
 
 namespace detail {
