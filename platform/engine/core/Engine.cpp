@@ -168,7 +168,9 @@ void Engine::RunHook() {
     // itself when called once; it is then dropped from the list.
     auto& list = hookLists_[L];
     const std::size_t n = list.size();
+    constexpr std::size_t kPrefetchAhead = 8;  // behaviours are scattered over the heap
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead].behaviour);
         const HookEntry entry = list[i];
         if (!entry.runnable) continue;
         MonoBehaviour* m = entry.behaviour;
