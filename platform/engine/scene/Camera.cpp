@@ -1,9 +1,9 @@
 #include "platform/engine/scene/Camera.h"
 
-#include "platform/engine/core/Engine.h"
-#include "platform/engine/io/Screen.h"
-
 #include <cmath>
+
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/io/Screen.h"
 
 namespace engine {
 
