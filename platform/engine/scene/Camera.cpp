@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine/core/Transform.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/io/Screen.h"
 
 namespace engine {
