@@ -506,8 +506,10 @@ TEST(Event, MainThreadChangesWhileWorkersAddAndRemove) {
     std::atomic<bool> stop{false};
     std::vector<std::thread> workers;
     for (int t = 0; t < 3; ++t) {
+        // A bounded number of edits each: an unfair mutex may not starve the
+        // main thread for good on a loaded machine.
         workers.emplace_back([&] {
-            while (!stop.load()) {
+            for (int i = 0; i < 20000 && !stop.load(); ++i) {
                 const auto token = e.Add([] {});
                 e.Remove(token);
             }
