@@ -247,9 +247,13 @@ void Engine::Destroy(Object* object, float seconds) {
 }
 
 void Engine::ProcessDestroys() {
+    // Delays forgive float rounding as time waits do: 0.3 s is 0.30000001 as a
+    // float, and a delay that ends on a frame ends in that frame.
+    constexpr double kDelayTolerance = 1e-6;
+    const auto due = [&](const TimedDestroy& t) { return time_.time + kDelayTolerance >= t.at; };
     for (auto& t : timedDestroys_)
-        if (time_.time >= t.at) Destroy(t.object.get());
-    std::erase_if(timedDestroys_, [&](const TimedDestroy& t) { return !t.object || time_.time >= t.at; });
+        if (due(t)) Destroy(t.object.get());
+    std::erase_if(timedDestroys_, [&](const TimedDestroy& t) { return !t.object || due(t); });
     // OnDestroy hooks may destroy more; those go in the same pass.
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
         Object* o = destroyQueue_[i].get();

@@ -53,7 +53,14 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+    if (parent == parent_) return;
+    // Under itself or its own descendant the hierarchy would loop.
+    if (parent && parent->IsChildOf(this)) {
+        Debug::LogError("Cannot parent " + gameObject()->name() + " to " + parent->gameObject()->name() +
+                            ": it is the object itself or one of its children.",
+                        gameObject());
+        return;
+    }
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();

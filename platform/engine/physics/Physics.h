@@ -7,7 +7,9 @@
 // Triggers are reported when the trigger mode says so (UseGlobal follows
 // Physics::queriesHitTriggers, true by default). A cast or ray that starts
 // inside a collider does not report that collider. Hits are ordered by
-// distance where a query returns several. The allocation-free forms write
+// distance where a query returns several; hits at the same distance come in
+// the order the colliders were created, and a query that returns one hit
+// reports the collider created first. The allocation-free forms write
 // into the caller's buffer and return how many entries they wrote (at most
 // the buffer's size).
 //

@@ -346,10 +346,12 @@ void PhysicsWorld::Deliver(const std::vector<Contact>& contacts, const std::vect
         }
     }
     for (const Contact* c : stays) Send(*c, kStay);
-    // Contacts that ended while both colliders still take part.
+    // Contacts that ended while both colliders still take part; a contact that
+    // turned from trigger to solid (or back) ends its old kind too.
     std::vector<std::pair<std::uint64_t, const Contact*>> ended;
     for (const auto& [key, c] : before) {
-        if (contacts_.count(key)) continue;
+        if (auto now = contacts_.find(key); now != contacts_.end() && now->second.trigger == c.trigger)
+            continue;
         if (!c.a || !c.b || !c.a->participates() || !c.b->participates()) continue;
         ended.emplace_back(key, &c);
     }
