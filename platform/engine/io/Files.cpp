@@ -26,8 +26,15 @@ WriteFault& Fault() {
     static WriteFault fault;
     return fault;
 }
+FileCalls& Calls() {
+    static FileCalls calls = SystemFileCalls();
+    return calls;
+}
 const bool faultReset = [] {
-    RegisterStaticReset([] { Fault() = nullptr; });
+    RegisterStaticReset([] {
+        Fault() = nullptr;
+        Calls() = SystemFileCalls();
+    });
     return true;
 }();
 
@@ -39,15 +46,33 @@ std::optional<std::string> Injected(WriteStage stage, const std::filesystem::pat
 // Makes the folder's new entry durable; a folder that cannot be synced
 // (some file systems) leaves the write as done as the rename made it.
 void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const FileCalls& sys = Calls();
+    const int fd = sys.open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    sys.fsync(fd);
+    sys.close(fd);
 }
 }  // namespace
 
 void SetWriteFault(WriteFault fault) {
     Fault() = std::move(fault);
+}
+
+FileCalls SystemFileCalls() {
+    return FileCalls{
+        [](const char* path, int flags, unsigned mode) {
+            return ::open(path, flags, static_cast<mode_t>(mode));
+        },
+        [](int fd, const void* data, std::size_t size) { return static_cast<long>(::write(fd, data, size)); },
+        [](int fd) { return ::fsync(fd); },
+        [](int fd) { return ::close(fd); },
+        [](const char* from, const char* to) { return ::rename(from, to); },
+        [](const char* path) { return ::unlink(path); },
+    };
+}
+
+void SetFileCalls(FileCalls calls) {
+    Calls() = std::move(calls);
 }
 
 bool WriteAtomic(const std::filesystem::path& path, std::string_view data, std::string* error) {
@@ -63,23 +88,24 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view data, std::
         return Fail(error, "cannot create " + temp.string() + ": " + *reason);
     // A fresh file of our own: never one left by another run, never through a
     // link standing at the temporary name.
+    const FileCalls& sys = Calls();
     int fd = -1;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        fd = sys.open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd >= 0 || errno != EEXIST) break;
         temp = tempName();
     }
     if (fd < 0) return Fail(error, "cannot create " + temp.string() + ": " + std::strerror(errno));
     auto abandon = [&](const std::string& what, const std::string& reason) {
-        ::close(fd);
-        ::unlink(temp.c_str());
+        sys.close(fd);
+        sys.unlink(temp.c_str());
         return Fail(error, what + temp.string() + ": " + reason);
     };
     const auto writeFault = Injected(WriteStage::Write, path);
     const std::size_t toWrite = writeFault ? data.size() / 2 : data.size();
     std::size_t written = 0;
     while (written < toWrite) {
-        const ssize_t n = ::write(fd, data.data() + written, toWrite - written);
+        const long n = sys.write(fd, data.data() + written, toWrite - written);
         if (n < 0) {
             if (errno == EINTR) continue;
             return abandon("cannot write ", std::strerror(errno));
@@ -88,16 +114,16 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view data, std::
     }
     if (writeFault) return abandon("cannot write ", *writeFault);
     if (auto reason = Injected(WriteStage::Sync, path)) return abandon("cannot sync ", *reason);
-    if (::fsync(fd) != 0) return abandon("cannot sync ", std::strerror(errno));
-    if (::close(fd) != 0) {
+    if (sys.fsync(fd) != 0) return abandon("cannot sync ", std::strerror(errno));
+    if (sys.close(fd) != 0) {
         const std::string reason = std::strerror(errno);
-        ::unlink(temp.c_str());
+        sys.unlink(temp.c_str());
         return Fail(error, "cannot sync " + temp.string() + ": " + reason);
     }
     auto renameFault = Injected(WriteStage::Rename, path);
-    if (renameFault || ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (renameFault || sys.rename(temp.c_str(), path.c_str()) != 0) {
         const std::string reason = renameFault ? *renameFault : std::strerror(errno);
-        ::unlink(temp.c_str());
+        sys.unlink(temp.c_str());
         return Fail(error, "cannot replace " + path.string() + ": " + reason);
     }
     SyncFolder(folder);

@@ -1,5 +1,6 @@
 #pragma once
 // File helpers of the storage layer.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -23,6 +24,26 @@ enum class WriteStage { Create, Write, Sync, Rename };
 // passing an empty function and by the engine's static reset.
 using WriteFault = std::function<std::optional<std::string>(WriteStage, const std::filesystem::path&)>;
 void SetWriteFault(WriteFault fault);
+
+// The system calls WriteAtomic makes, in this order: open the temporary file
+// (exclusively: O_CREAT | O_EXCL), write (repeated until every byte is out),
+// fsync and close it, rename it over the target, then open, fsync and close
+// the folder. Each returns what the system call returns and sets errno the
+// same way. The production table calls the real ones; a test may install a
+// table that records the calls, forwards them or fails one.
+struct FileCalls {
+    std::function<int(const char* path, int flags, unsigned mode)> open;
+    std::function<long(int fd, const void* data, std::size_t size)> write;
+    std::function<int(int fd)> fsync;
+    std::function<int(int fd)> close;
+    std::function<int(const char* from, const char* to)> rename;
+    std::function<int(const char* path)> unlink;
+};
+// The table of the real system calls.
+FileCalls SystemFileCalls();
+// Replaces the table WriteAtomic uses; reset to the real calls by passing
+// SystemFileCalls() and by the engine's static reset.
+void SetFileCalls(FileCalls calls);
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadAll(const std::filesystem::path& path, std::string* error = nullptr);
