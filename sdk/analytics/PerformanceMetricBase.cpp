@@ -16,6 +16,10 @@ std::string ToString(TrackingType type) {
     return std::to_string(static_cast<int>(type));
 }
 
+namespace {
+constexpr float kIntervalSlack = 1e-4f;
+}  // namespace
+
 PerformanceMetricBase::PerformanceMetricBase(bool periodic, bool frameBased, float interval)
     : _usePeriodicCalculation(periodic), _useFrameBasedCalculation(frameBased), _updateInterval(interval) {}
 
@@ -24,7 +28,8 @@ void PerformanceMetricBase::Update(float deltaTime) {
         Calculate();
     } else if (_usePeriodicCalculation) {
         _timeSinceLastUpdate += deltaTime;
-        if (_updateInterval <= _timeSinceLastUpdate) {
+        // A little slack: 50 frames of 0.02 s add up to 0.99999997 in floats.
+        if (_updateInterval <= _timeSinceLastUpdate + kIntervalSlack) {
             _timeSinceLastUpdate = 0;
             Calculate();
         }

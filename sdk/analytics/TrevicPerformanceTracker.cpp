@@ -30,7 +30,9 @@ void TrevicPerformanceTracker::UpdateMetrics(float deltaTime) {
 void TrevicPerformanceTracker::HandlePeriodicSaving(float deltaTime) {
     if (!(_saveInterval > 0)) return;
     _elapsedSaveTime += deltaTime;
-    if (_saveInterval <= _elapsedSaveTime) {
+    // A little slack: 50 frames of 0.02 s add up to 0.99999997 in floats.
+    constexpr float kIntervalSlack = 1e-4f;
+    if (_saveInterval <= _elapsedSaveTime + kIntervalSlack) {
         _elapsedSaveTime = 0;
         SaveMetricsToDictionary();
     }

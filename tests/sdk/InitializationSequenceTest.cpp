@@ -121,6 +121,35 @@ TEST_F(InitializationSequenceTest, StepDurationsAreTimedOnTheRealTimeClock) {
     EXPECT_EQ(d(K::Treviclytics), 125 + 375);
 }
 
+TEST_F(InitializationSequenceTest, InitializedTurnsTrueWithTheEndCallbackAndNotBefore) {
+    Trevic& trevic = Trevic::Instance();
+    long firstFrameSeenTrue = -1, endFrame = -1;
+    Trevic::OnSdkInitializationEnd.Add([&](float, const std::string&) { endFrame = frame(); });
+    for (int i = 0; i < 2000 && !Ended(); ++i) {
+        Step();
+        if (trevic.Initialized() && firstFrameSeenTrue < 0) firstFrameSeenTrue = frame();
+    }
+    ASSERT_TRUE(Ended());
+    for (std::size_t i = 0; i + 1 < announcements.size(); ++i)
+        EXPECT_FALSE(announcements[i].initialized) << announcements[i].callback;
+    EXPECT_TRUE(announcements.back().initialized);
+    EXPECT_EQ(firstFrameSeenTrue, endFrame);
+}
+
+TEST_F(InitializationSequenceTest, AStepDurationAFloatCannotHoldExactlyReadsInWholeMilliseconds) {
+    // Frames of 0.1 s: each 0.1 s wait lasts one frame, the privacy step
+    // (two sub-steps of three waits) 0.6 s, which reads 600 ms, not 599.
+    Trevic::Instance();
+    for (int i = 0; i < 2000 && !Ended(); ++i) Step(0.1);
+    ASSERT_TRUE(Ended());
+    using K = Trevic::StopwatchDictionaryKey;
+    const auto d = [](K k) { return Trevic::StopwatchDictionary.at(k).Duration; };
+    EXPECT_EQ(d(K::PrivacyGdpr), 100);
+    EXPECT_EQ(d(K::PrivacyAtt), 100);
+    EXPECT_EQ(d(K::Privacy), 600);
+    EXPECT_EQ(d(K::Socials), 100);
+}
+
 TEST_F(InitializationSequenceTest, PartnersAreCalledInTheirStepsWithThePrivacyArguments) {
     std::vector<std::string> calls;
     Trevic::FuncPrivacyGetUserId.Set([] { return std::string("user-1"); });

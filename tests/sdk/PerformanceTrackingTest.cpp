@@ -259,5 +259,29 @@ TEST_F(PerformanceTrackingTest, OneImplementationServesBothNamespaces) {
     EXPECT_EQ(Factory::GetTracker("n"), t);
 }
 
+TEST_F(PerformanceTrackingTest, APeriodicSampleIsTakenInTheFrameItsIntervalIsReachedExactly) {
+    struct Case {
+        double frame;
+        int interval;
+        int frames;  // frames per interval
+    };
+    for (const Case c : {Case{1.0 / 60, 1, 60}, Case{0.1, 1, 10}, Case{0.02, 1, 50}, Case{0.1, 2, 20},
+                         Case{1.0 / 30, 3, 90}, Case{0.2, 1, 5}}) {
+        Restart();
+        UseUtcClock();
+        parent = nullptr;
+        auto* tracker =
+            Factory::CreateTracker(Parent(), "t", TrackingType::Fps, SaveDataType::Periodic, c.interval);
+        Steps(c.frames - 1, c.frame);
+        EXPECT_EQ(tracker->sampleCount(), 0u) << c.frame << " s frames, every " << c.interval << " s";
+        Step(c.frame);
+        EXPECT_EQ(tracker->sampleCount(), 1u) << c.frame << " s frames, every " << c.interval << " s";
+        Steps(c.frames - 1, c.frame);
+        EXPECT_EQ(tracker->sampleCount(), 1u) << c.frame << " s frames, every " << c.interval << " s";
+        Step(c.frame);
+        EXPECT_EQ(tracker->sampleCount(), 2u) << c.frame << " s frames, every " << c.interval << " s";
+    }
+}
+
 }  // namespace
 }  // namespace sdk_tests
