@@ -153,6 +153,23 @@ TEST_F(JoystickManagerTest, SetActiveFalseRunsTheRelease) {
     EXPECT_TRUE(joystick->isActive);
 }
 
+TEST_F(JoystickManagerTest, SwitchedOffMidDragItReturnsToRestWhileTheFingerStaysDown) {
+    BuildJoystick(false);
+    StartLevel();
+    Drag({300, 700}, {300, 800});
+    ASSERT_NE(joystick->stick->localPosition(), Vector3{});
+    joystick->SetActive(false);
+    EXPECT_FALSE(indicatorShown());
+    // The finger keeps moving; the joystick ignores it and glides home.
+    screen().Move(0, {400, 900});
+    Steps(240);
+    EXPECT_EQ(joystick->screenDelta, Vector2{});
+    EXPECT_NEAR(joystick->cradle->position().x, 540, 0.01);
+    EXPECT_NEAR(joystick->cradle->position().y, 468, 0.01);
+    EXPECT_NEAR(joystick->stick->localPosition().magnitude(), 0, 0.01);
+    EXPECT_FALSE(indicatorShown());
+}
+
 TEST_F(JoystickManagerTest, WithoutFadeOutTheCradleGlidesBackToRest) {
     BuildJoystick(false);
     StartLevel();

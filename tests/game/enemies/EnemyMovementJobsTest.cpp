@@ -29,11 +29,12 @@ class EnemyMovementJobsTest : public testing_support::EngineTest {
     EnemyMovementJobsTest() { Jobs::SetSynchronous(true); }
     ~EnemyMovementJobsTest() override { Jobs::SetSynchronous(false); }
 
-    void Wall(Vector3 center, Vector3 size) {
+    GameObject* Wall(Vector3 center, Vector3 size) {
         GameObject* g = GameObject::Create("wall");
         g->SetLayer(kObstacleLayer);
         g->transform().SetPosition(center);
         g->AddComponent<BoxCollider>()->SetSize(size);
+        return g;
     }
 
     std::vector<Result> Run(const std::vector<Pose>& poses, Vector3 player, int casts = 5, float span = 90,
@@ -119,6 +120,35 @@ TEST_F(EnemyMovementJobsTest, SightIsBlockedByAnObstacleAndClearWithoutIt) {
     EXPECT_TRUE(Run({At({0, 0, 10})}, {0, 0, 0})[0].hasSightToPlayer);
     Wall({0, 1, 5}, {4, 2, 0.5f});
     EXPECT_FALSE(Run({At({0, 0, 10})}, {0, 0, 0})[0].hasSightToPlayer);
+}
+
+TEST_F(EnemyMovementJobsTest, AnEnemyNeverSeesThePlayerThroughAWall) {
+    struct Case {
+        const char* name;
+        Vector3 enemy;
+        Quaternion facing;
+        Vector3 wallCenter, wallSize;
+        bool sees;
+    };
+    const Quaternion away = Quaternion::Euler(0, 180, 0);
+    const std::vector<Case> cases = {
+        {"wall halfway", {0, 0, 10}, Quaternion::identity(), {0, 1, 5}, {4, 2, 0.5f}, false},
+        {"wall halfway, enemy facing away", {0, 0, 10}, away, {0, 1, 5}, {4, 2, 0.5f}, false},
+        {"thin wall near the enemy", {0, 0, 10}, Quaternion::identity(), {0, 1, 8.5f}, {4, 2, 0.05f}, false},
+        {"wall across a diagonal", {8, 0, 8}, Quaternion::identity(), {4, 1, 4}, {6, 2, 0.3f}, false},
+        {"wall along x", {-12, 0, 0}, Quaternion::identity(), {-6, 1, 0}, {0.5f, 2, 4}, false},
+        {"wall beside the line", {0, 0, 10}, Quaternion::identity(), {5, 1, 5}, {4, 2, 0.5f}, true},
+        {"wall behind the enemy", {0, 0, 10}, Quaternion::identity(), {0, 1, 13}, {4, 2, 0.5f}, true},
+        {"wall behind the player", {0, 0, 10}, Quaternion::identity(), {0, 1, -3}, {4, 2, 0.5f}, true},
+        {"wall above the line", {0, 0, 10}, Quaternion::identity(), {0, 4, 5}, {4, 2, 0.5f}, true},
+    };
+    for (const Case& c : cases) {
+        GameObject* wall = Wall(c.wallCenter, c.wallSize);
+        EXPECT_EQ(Run({At(c.enemy, c.facing)}, {0, 0, 0})[0].hasSightToPlayer, c.sees) << c.name;
+        Destroy(wall);
+        Step();
+        ASSERT_TRUE(Run({At(c.enemy, c.facing)}, {0, 0, 0})[0].hasSightToPlayer) << c.name << ": open ground";
+    }
 }
 
 TEST_F(EnemyMovementJobsTest, AWallAheadTurnsTheEnemyToTheFirstFreeFanDirection) {

@@ -146,6 +146,26 @@ TEST_F(PlayerMovementTest, SlowDriftCountsAsStandingStill) {
     EXPECT_EQ(movement->direction, Vector3::zero());
 }
 
+TEST_F(PlayerMovementTest, VerticalOnlyMotionDoesNotCountAsMoving) {
+    Build();
+    Steps(5);
+    for (const float rise : {1.0f, -0.5f, 3.0f, 0.2f}) {
+        const Vector3 p = player->transform().position();
+        player->transform().SetPosition({p.x, p.y + rise, p.z});
+        Step();
+        EXPECT_FALSE(movement->IsMoving()) << rise;
+        EXPECT_EQ(movement->direction, Vector3::zero()) << rise;
+        EXPECT_EQ(movement->displacement.y, 0) << rise;
+    }
+    // The same jump with a sideways step does count.
+    const Vector3 p = player->transform().position();
+    player->transform().SetPosition({p.x + 0.5f, p.y + 1, p.z});
+    Step();
+    EXPECT_TRUE(movement->IsMoving());
+    EXPECT_NEAR(movement->direction.x, 1, 1e-4f);
+    EXPECT_NEAR(movement->direction.y, 0, 1e-6f);
+}
+
 TEST_F(PlayerMovementTest, TheMeshFacesTheWayOfTravelAndKeepsItWhenStopping) {
     Build(5);
     Deflect({1, 0});
