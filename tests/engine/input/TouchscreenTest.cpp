@@ -61,6 +61,35 @@ TEST_F(TouchscreenTest, CancelEndsTheTouchAsCancelled) {
     EXPECT_EQ(finger.currentTouch().phase, TouchPhase::Canceled);
 }
 
+// A cancel ends the touch exactly as a lift does: in the frame it lands, the
+// finger still listed there and gone in the next.
+TEST_F(TouchscreenTest, ALiftOrACancelEndsTheTouchInItsOwnFrame) {
+    struct Case {
+        bool cancel;
+        TouchPhase phase;
+    };
+    for (const Case c : {Case{false, TouchPhase::Ended}, Case{true, TouchPhase::Canceled}}) {
+        SCOPED_TRACE(c.cancel ? "cancel" : "lift");
+        screen().Down(1, {40, 40});
+        Steps(3);
+        const engine::Finger finger = screen().activeFingers().front();
+        const long endFrame = frame() + 1;
+        if (c.cancel) {
+            screen().Cancel(1);
+        } else {
+            screen().Up(1);
+        }
+        Step();
+        EXPECT_EQ(frame(), endFrame);
+        EXPECT_TRUE(finger.currentTouch().valid);
+        EXPECT_EQ(finger.currentTouch().phase, c.phase);
+        EXPECT_EQ(screen().activeFingers().size(), 1u);
+        Step();
+        EXPECT_FALSE(finger.currentTouch().valid);
+        EXPECT_TRUE(screen().activeFingers().empty());
+    }
+}
+
 TEST_F(TouchscreenTest, AnOldHandleDoesNotReadTheFingersNextTouch) {
     screen().Down(0, {10, 10});
     Step();
