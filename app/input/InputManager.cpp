@@ -1,5 +1,7 @@
 #include "app/input/InputManager.h"
 
+#include <algorithm>
+
 #include "kit/blend/OvrelUtilities.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/io/Screen.h"
@@ -30,14 +32,16 @@ Vector3 InputManager::FingerPixels() const {
     return {p.x, p.y, 0};
 }
 
-void InputManager::OnPointerDown() {
+void InputManager::OnPointerDown(int fingerId) {
     if (activeFinger) return;
     const auto fingers = engine::Touchscreen::current().activeFingers();
-    if (fingers.empty()) {
+    const auto pressed = std::find_if(fingers.begin(), fingers.end(),
+                                      [&](const engine::Finger& f) { return f.index() == fingerId; });
+    if (pressed == fingers.end()) {
         engine::Debug::LogWarning("OnPointerDown is called but there is no finger!", this);
         return;
     }
-    activeFinger = fingers.front();
+    activeFinger = *pressed;
     touchState = TouchState::Start;
     fingerScreenPos = FingerPixels();
     initialTouchPos = Normalised({fingerScreenPos.x, fingerScreenPos.y});

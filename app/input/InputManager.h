@@ -2,8 +2,11 @@
 // Turns one finger on the touch screen into a single-touch gesture: a start
 // (on a pointer-down on the touch surface), a continue on every later frame
 // while the finger stays down, and an end (finger lifted or cancelled, touch
-// no longer valid, or application focus lost). A second finger is ignored
-// while the first is down. The end state lasts one frame, then None.
+// no longer valid, or application focus lost). The gesture belongs to the
+// finger that pressed the surface: its positions, deltas and end come from
+// that finger alone, and every other finger (one resting on a button, or a
+// second one on the surface) is ignored while it is down. The end state lasts
+// one frame, then None.
 #include <optional>
 
 #include "app/input/TouchData.h"
@@ -35,8 +38,10 @@ class InputManager : public MonoSingleton<InputManager> {
     void Update() override;
     void OnApplicationFocus(bool focused) override;
 
-    // Begins a touch with the first active finger (called by TouchSurface).
-    void OnPointerDown();
+    // Begins a touch with the finger `fingerId` that pressed the touch surface
+    // (called by TouchSurface with the pointer's id); nothing while a touch
+    // runs, a warning when that finger is not on the screen.
+    void OnPointerDown(int fingerId);
     // Ends the touch, as EndTouch.
     void OnPointerUp();
     // Ends the touch if one is running.

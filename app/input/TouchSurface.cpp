@@ -4,8 +4,8 @@
 
 namespace ovrel {
 
-void TouchSurface::OnPointerDown(const engine::PointerEventData&) {
-    if (InputManager* input = InputManager::instance.get()) input->OnPointerDown();
+void TouchSurface::OnPointerDown(const engine::PointerEventData& data) {
+    if (InputManager* input = InputManager::instance.get()) input->OnPointerDown(data.pointerId);
 }
 
 }  // namespace ovrel

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -18,6 +19,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Trace.h"
 #include "platform/engine/io/Files.h"
+#include "platform/engine/io/WallClock.h"
 
 namespace play {
 
@@ -66,8 +68,10 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
     std::string screen = "1080x2340";
     std::string touchFile;
     std::string sdkSettings;
-    cli.add_option("--frames", frames, "Frames to run (default 600)")->check(CLI::PositiveNumber);
-    cli.add_option("--seconds", seconds, "Seconds of virtual time to run")->check(CLI::PositiveNumber);
+    cli.add_option("--frames", frames, "Frames to step (default 600), those in the background included")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--seconds", seconds, "Seconds of virtual time to run, time in the background included")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--fps", o.fps, "Virtual frame rate (default 60)")->check(CLI::Range(1, 10000));
     cli.add_option("--refresh-rate", refresh, "The screen's refresh rate as N/D, e.g. 120000/1001");
     cli.add_option("--data-dir", dataDir, "Folder of saves and preferences (default: the user's data home)");
@@ -184,7 +188,7 @@ std::string Summary(engine::Engine& engine) {
     return s.str();
 }
 
-int Run(const Options& options, std::ostream& out) {
+int Run(const Options& options, std::ostream& out, const std::function<void(engine::Engine&)>& afterStep) {
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
     if (ec) {
@@ -206,6 +210,10 @@ int Run(const Options& options, std::ostream& out) {
     int code = 0;
     {
         engine::Engine engine(settings);
+        // The SDK's time keys advance with the frames, not with the host; from
+        // a whole second, so that they fall alike in every run.
+        engine::UtcClock::Follow(engine.clock(),
+                                 std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
         engine::Trace::SetEnabled(options.trace);
         content::GameSetup setup;
         setup.sdkSettingsFile = options.sdkSettings;
@@ -215,7 +223,10 @@ int Run(const Options& options, std::ostream& out) {
         engine.LoadScene(content::kBootstrapScene);
         const double dt = 1.0 / options.fps;
         const long frames = options.FrameCount();
-        for (long i = 0; i < frames && !engine.quitRequested(); ++i) engine.StepFrame(dt);
+        for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
+            engine.StepFrame(dt);
+            if (afterStep) afterStep(engine);
+        }
         engine.Quit();
         out << Summary(engine) << "\n";
     }

@@ -3,6 +3,7 @@
 // frames on a virtual clock, printing the engine log with frame numbers and a
 // closing summary line.
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -29,7 +30,8 @@ struct Options {
     // The touch script's events (from --touch), in time order.
     std::vector<engine::TouchScriptEvent> touches;
 
-    // Frames to run: from --seconds when given, else --frames.
+    // Steps to make (frames, those in the background included): from
+    // --seconds when given, else --frames.
     long FrameCount() const;
 };
 
@@ -38,8 +40,14 @@ struct Options {
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                                     int& exitCode);
 
-// Runs the game; returns the process exit code.
-int Run(const Options& options, std::ostream& out);
+// Runs the game; returns the process exit code. Each step advances the
+// engine's virtual clock by 1/fps seconds and runs one frame (none while the
+// app is in the background; those steps count toward --frames and --seconds
+// all the same). The UTC clock, which the SDK's time keys read, follows the
+// virtual clock from the launch date taken to the whole second. `afterStep`,
+// when given, is called after every step (tests watch a run through it).
+int Run(const Options& options, std::ostream& out,
+        const std::function<void(engine::Engine&)>& afterStep = {});
 
 // "WxH" with two whole numbers above 0.
 std::optional<std::pair<int, int>> ParseScreenSize(const std::string& text);

@@ -4,6 +4,7 @@
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/input/Touchscreen.h"
 #include "tests/sdk/SdkFixture.h"
 
 namespace sdk_tests {
@@ -173,6 +174,34 @@ TEST_F(FacadeTest, PauseHandlingIsTheSameInTheEditor) {
     AdvanceRealTime(1800.5);
     engine->SetPaused(false);
     EXPECT_EQ(timeouts, 1);
+}
+
+// The app away through `pause on|off` input, stepped at 60 frames a second
+// as `play` steps it: paused steps still move real time on.
+TEST_F(FacadeTest, ThePauseTimeoutSeesTheRealTimeOfPausedSteps) {
+    struct Case {
+        int awaySteps;  // paused steps at 1/60 s
+        int timeouts;
+    };
+    for (const Case c : {Case{60 * 60, 0}, Case{1799 * 60, 0}, Case{1801 * 60, 1}}) {
+        SCOPED_TRACE(c.awaySteps);
+        Restart();
+        int timeouts = 0;
+        Trevic::ActionsAnalyticSessionTimeout.Set([&] { ++timeouts; });
+        Trevic::Instance();
+        Steps(3);
+        auto& screen = engine->service<engine::Touchscreen>();
+        screen.Pause(true);
+        Step();
+        ASSERT_TRUE(engine->app().paused);
+        const long frame = this->frame();
+        Steps(c.awaySteps - 1);
+        screen.Pause(false);
+        Step();  // the resume lands in the last paused step
+        EXPECT_FALSE(engine->app().paused);
+        EXPECT_EQ(this->frame(), frame) << "no frame ran while away";
+        EXPECT_EQ(timeouts, c.timeouts);
+    }
 }
 
 }  // namespace

@@ -67,6 +67,36 @@ TEST_F(PerformanceTrackingTest, APeriodicFpsTrackerTakesOneSamplePerSecondAtSixt
     }
 }
 
+// A level's tracker on a UTC clock that follows the engine's own clock from
+// a launch date, as `play` runs it: one sample a second of frames, whatever
+// the host's clock did meanwhile; a pause in the level adds none.
+TEST_F(PerformanceTrackingTest, ATenSecondLevelAtSixtyFramesGivesTenSamples) {
+    for (const int awaySteps : {0, 240}) {
+        SCOPED_TRACE(awaySteps);
+        Restart();
+        engine::UtcClock::Follow(engine->clock(),
+                                 std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+        std::vector<std::size_t> samples;
+        Trevic::ActionAnalyticsPerformance.Add(
+            [&](const std::string&, const std::string& id, const TrevicRecords& data) {
+                EXPECT_EQ(id, "Level1_FPS");
+                samples.push_back(data.size());
+            });
+        auto& progression = Trevic::Instance().ANALYTICS_ProgressionEvents();
+        Steps(30);
+        progression.LevelStart(1);
+        Steps(300);
+        engine->SetPaused(true);
+        Steps(awaySteps);
+        engine->SetPaused(false);
+        Steps(300);  // 10 s of frames in all
+        progression.LevelComplete(1);
+        ASSERT_EQ(samples.size(), 1u);
+        EXPECT_GE(samples[0], 9u);
+        EXPECT_LE(samples[0], 11u);
+    }
+}
+
 TEST_F(PerformanceTrackingTest, SamplesWithinOneUtcSecondMergeKeepingTheFirstValues) {
     auto* tracker = Factory::CreateTracker(Parent(), "b", TrackingType::Battery, SaveDataType::Manual, 1);
     engine::SystemInfo::SetBattery(0.5f, engine::BatteryStatus::Charging);

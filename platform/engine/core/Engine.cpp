@@ -82,6 +82,13 @@ void Engine::Step() {
     const double now = clock_->Now();
     const double realDt = std::max(0.0, now - lastNow_);
     lastNow_ = now;
+    if (app_.paused) {
+        // In the background: real time moved on (realtimeSinceStartup reads
+        // the clock), and only the input phase runs, so a resume can land.
+        Debug::FlushPending();
+        RunPhase(Phase::Input);
+        return;
+    }
     ++time_.frameCount;
     time_.unscaledDeltaTime = static_cast<float>(realDt);
     time_.unscaledTime += realDt;

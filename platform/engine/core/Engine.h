@@ -20,6 +20,15 @@
 // A routine's frame or time wait registered in frame n is first checked in
 // frame n + 1; an end-of-frame wait resumes in phase 11 of the same frame.
 //
+// While the application is paused (in the background), a step runs no frame:
+// the real-time clock moves on, log lines written off the main thread are
+// delivered and the Input phase hooks apply injected input (touches, keys,
+// the application's pause and focus events), and nothing else runs. The
+// frame count and game time (scaled, unscaled and fixed) stand still; the
+// first frame after the application comes back has the delta of one step.
+// A pause that lands in a frame's input phase lets that frame finish; a
+// resume that lands in a paused step takes effect from the next step.
+//
 // An exception escaping a hook, an event handler called by a hook, or a
 // routine is logged as an exception and the frame goes on.
 #include <filesystem>
@@ -117,7 +126,7 @@ class Engine {
     // Advances the engine's own clock by dt, then steps.
     void StepFrame(double dt);
     void StepFrames(int count, double dt);
-    // Application events.
+    // Application events (see the frame order for a paused application).
     void SetPaused(bool paused);
     void SetFocused(bool focused);
     // OnApplicationQuit on every behaviour, then the preference store is saved.

@@ -8,10 +8,11 @@
 // origin bottom-left), `up <finger>`, `cancel <finger>`, `focus on|off`,
 // `pause on|off` (the application goes to the background and comes back) or
 // `key <name> down|up` (a keyboard key held or released; see Keyboard.h).
-// `#` starts a comment; blank lines are skipped. Times count from launch and
-// need not be sorted (events at the same time keep their order). A line that
-// cannot be read, or that moves, lifts or cancels a finger that is not down
-// at that time (or puts down one that is), is an error with its line number.
+// `#` starts a comment; blank lines are skipped. Times count real time from
+// launch (time in the background included) and need not be sorted (events at
+// the same time keep their order). A line that cannot be read, or that moves,
+// lifts or cancels a finger that is not down at that time (or puts down one
+// that is), is an error with its line number.
 #include <istream>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@
 namespace engine {
 
 struct TouchScriptEvent {
-    double at = 0;  // seconds of unscaled time since launch
+    double at = 0;  // seconds of real time since launch
     TouchInput input;
     int line = 0;
 };

@@ -82,7 +82,8 @@ void Touchscreen::OnInputPhase() {
     while (lastPositions_.size() > kRememberedTouches) lastPositions_.erase(lastPositions_.begin());
     for (State& s : fingers_) s.phase = TouchPhase::Stationary;
 
-    const double now = engine_.time().unscaledTime + kTimeSlack;
+    // Real time, which runs on while the application is paused.
+    const double now = engine_.realtimeSinceStartup() + kTimeSlack;
     while (!scheduled_.empty() && scheduled_.begin()->first <= now) {
         const TouchInput input = scheduled_.begin()->second;
         scheduled_.erase(scheduled_.begin());

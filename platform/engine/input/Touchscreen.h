@@ -6,11 +6,12 @@
 //
 // Contract:
 // - Injected input is applied in order in the first input phase at or after
-//   its due time (seconds of unscaled time since the engine started; input
-//   injected without a time is due at once).
+//   its due time (seconds of real time since the engine started, which runs
+//   on while the application is paused; input injected without a time is due
+//   at once). The input phase runs in a paused step too (see Engine.h).
 // - Every applied finger-down and finger-up (or cancel) is also queued as a
 //   pointer down / up for the UI event system, which sends it in the pointer
-//   phase of the same frame.
+//   phase of the same frame (of the first frame after a pause).
 // - Phases: a finger reads Began in the frame it comes down; in later frames
 //   Moved when it moved in the frame, else Stationary (a finger held still
 //   stays down); Ended (lifted) or Canceled in the frame it leaves. It stays
@@ -89,8 +90,9 @@ class Touchscreen {
     void Focus(bool on) { Inject({TouchInput::Kind::Focus, 0, {}, on}); }
     // The application goes to the background (on) or comes back (off).
     void Pause(bool on) { Inject({TouchInput::Kind::Pause, 0, {}, on}); }
-    // Applied in the first input phase whose unscaled time reaches `at`;
-    // inputs due together keep the order in which they were scheduled.
+    // Applied in the first input phase whose real time since the engine
+    // started reaches `at`; inputs due together keep the order in which they
+    // were scheduled.
     void Schedule(double at, const TouchInput& input);
     // Scheduled inputs not applied yet.
     std::size_t pending() const { return scheduled_.size(); }

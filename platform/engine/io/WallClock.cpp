@@ -95,6 +95,14 @@ void UtcClock::Inject(std::function<TimePoint()> now) {
     InjectedUtc() = std::move(now);
 }
 
+void UtcClock::Follow(const Clock& clock, TimePoint start) {
+    const double origin = clock.Now();
+    Inject([&clock, origin, start] {
+        const std::chrono::duration<double> elapsed(clock.Now() - origin);
+        return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(elapsed);
+    });
+}
+
 std::string UtcClock::Format(TimePoint t) {
     const std::time_t secs =
         std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(t));

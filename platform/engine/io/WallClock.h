@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/core/Clock.h"
+
 namespace engine {
 
 // A local calendar date and time of day, to the second.
@@ -40,14 +42,18 @@ class WallClock {
     static void Restore();
 };
 
-// The UTC time of the system clock, unless a test injects its own (until the
-// static reset).
+// The UTC time of the system clock, unless one is injected (until the static
+// reset): by a test, or by `play`, whose UTC clock follows the engine's.
 class UtcClock {
   public:
     using TimePoint = std::chrono::system_clock::time_point;
     static TimePoint Now();
     // Replaces the clock (for tests); an empty function restores the system's.
     static void Inject(std::function<TimePoint()> now);
+    // Injects a UTC time that is `start` plus the real time `clock` has run
+    // since this call, so it advances with the frames of an engine on that
+    // clock; `clock` must outlive the injection.
+    static void Follow(const Clock& clock, TimePoint start);
     // "yyyy-MM-dd HH:mm:ss" (24-hour clock) of the UTC time.
     static std::string Format(TimePoint t);
 };

@@ -59,6 +59,101 @@ TEST_F(InputManagerTest, SecondFingerIsIgnoredWhileTheFirstIsDown) {
     EXPECT_EQ(input->fingerScreenPos, (Vector3{500, 1000, 0}));
 }
 
+// A finger resting on the button above the surface and a finger dragging on
+// the surface, in either order and with either id: the gesture is the
+// surface finger's alone, whatever the other finger does.
+TEST_F(InputManagerTest, TheGestureFollowsTheFingerThatPressedTheSurface) {
+    enum class Leaves { Up, Cancel };
+    struct Case {
+        const char* name;
+        int surface;      // the finger that drags on the surface
+        int other;        // the finger on the button
+        bool otherFirst;  // the button is pressed before the drag begins
+        Leaves leaves;    // how the button finger leaves, mid-drag
+    };
+    const std::vector<Case> cases{
+        {"button finger 0 first, lifted", 1, 0, true, Leaves::Up},
+        {"button finger 0 first, cancelled", 1, 0, true, Leaves::Cancel},
+        {"button finger 1 after the drag began, lifted", 0, 1, false, Leaves::Up},
+        {"button finger 1 after the drag began, cancelled", 0, 1, false, Leaves::Cancel},
+        {"button finger 1 first, lifted", 0, 1, true, Leaves::Up},
+        {"button finger 0 after the drag began, lifted", 1, 0, false, Leaves::Up},
+    };
+    const float top = static_cast<float>(settings.screenHeight);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        recorder = {};
+        Build();
+        const Vector2 onButton{50, top - 50}, buttonSlide{80, top - 80};
+        auto pressButton = [&] {
+            screen().Down(c.other, onButton);
+            Step();
+        };
+        if (c.otherFirst) pressButton();
+        screen().Down(c.surface, {500, 1000});
+        Step();
+        ASSERT_EQ(recorder.kinds, std::vector<char>({'S'}));
+        ASSERT_TRUE(input->activeFinger.has_value());
+        EXPECT_EQ(input->activeFinger->index(), c.surface);
+        EXPECT_NEAR(recorder.data[0].initialPos.x, 500 / width(), 1e-6);
+        if (!c.otherFirst) pressButton();
+        EXPECT_EQ(button->presses, 1);
+
+        // Both fingers move; the gesture reads the surface finger only.
+        screen().Move(c.surface, {560, 1100});
+        screen().Move(c.other, buttonSlide);
+        Step();
+        EXPECT_EQ(input->touchState, TouchState::Continue);
+        EXPECT_EQ(input->fingerScreenPos, (Vector3{560, 1100, 0}));
+        EXPECT_NEAR(input->touchData.absoluteDelta.x, 60 / width(), 1e-6);
+        EXPECT_NEAR(input->touchData.absoluteDelta.y, 100 / width(), 1e-6);
+
+        // The button finger leaves mid-drag: the drag goes on.
+        if (c.leaves == Leaves::Up) {
+            screen().Up(c.other);
+        } else {
+            screen().Cancel(c.other);
+        }
+        Steps(2);
+        screen().Move(c.surface, {600, 1200});
+        Step();
+        EXPECT_EQ(recorder.Count('E'), 0);
+        EXPECT_EQ(input->touchState, TouchState::Continue);
+        EXPECT_EQ(input->activeFinger->index(), c.surface);
+        EXPECT_EQ(input->fingerScreenPos, (Vector3{600, 1200, 0}));
+
+        // The surface finger lifts: the gesture ends once, at its position.
+        screen().Up(c.surface);
+        Steps(3);
+        EXPECT_EQ(recorder.Count('S'), 1);
+        EXPECT_EQ(recorder.Count('E'), 1);
+        EXPECT_EQ(recorder.kinds.back(), 'E');
+        EXPECT_NEAR(recorder.data.back().currentPos.x, 600 / width(), 1e-6);
+        EXPECT_NEAR(recorder.data.back().currentPos.y, 1200 / width(), 1e-6);
+        EXPECT_EQ(input->touchState, TouchState::None);
+        EXPECT_EQ(log->CountOf(engine::LogType::Warning), 0);
+    }
+}
+
+TEST_F(InputManagerTest, LiftingTheGestureFingerWhileTheButtonFingerRestsEndsTheGesture) {
+    Build();
+    const float top = static_cast<float>(settings.screenHeight);
+    screen().Down(0, {50, top - 50});
+    Step();
+    screen().Down(1, {500, 1000});
+    Steps(2);
+    screen().Up(1);
+    Steps(2);
+    EXPECT_EQ(recorder.Count('E'), 1) << "the button finger still down keeps nothing alive";
+    EXPECT_EQ(input->touchState, TouchState::None);
+    // A new press of the surface starts a new gesture with its own finger.
+    screen().Down(2, {300, 300});
+    Step();
+    EXPECT_EQ(recorder.Count('S'), 2);
+    EXPECT_EQ(input->activeFinger->index(), 2);
+}
+
 TEST_F(InputManagerTest, PressOnAButtonAboveTheSurfaceStartsNoGesture) {
     Build();
     screen().Down(0, {50, static_cast<float>(settings.screenHeight) - 50});
@@ -149,7 +244,7 @@ TEST_F(InputManagerTest, WithSmoothingFrameDeltaLagsBehindTheFinger) {
 
 TEST_F(InputManagerTest, PointerDownWithoutAFingerWarns) {
     Build();
-    input->OnPointerDown();
+    input->OnPointerDown(0);
     EXPECT_EQ(log->Count(engine::LogType::Warning, "OnPointerDown is called but there is no finger!"), 1);
     EXPECT_EQ(input->touchState, TouchState::None);
     EXPECT_EQ(input->GenerateTouchData(), ovrel::TouchData{});

@@ -1,5 +1,5 @@
 // Device information: battery, memory, processor time, collector counts and
-// the UTC clock.
+// the UTC clock (the system's, an injected one, or one following an engine).
 
 #include <gtest/gtest.h>
 
@@ -58,6 +58,19 @@ TEST_F(DeviceTest, TheUtcClockCanBeInjectedAndFormatsToTheSecond) {
     engine::UtcClock::Inject([&] { return cases[0].first; });
     EXPECT_EQ(engine::UtcClock::Format(engine::UtcClock::Now()), "2028-02-29 23:59:59");
     engine::UtcClock::Inject({});
+    EXPECT_NEAR(duration<double>(engine::UtcClock::Now() - system_clock::now()).count(), 0.0, 5.0);
+}
+
+TEST_F(DeviceTest, AUtcClockThatFollowsTheEnginesClockAdvancesWithItsFramesOnly) {
+    Steps(30);  // the clock has run before: the UTC time counts from the call
+    const auto start = time_point_cast<system_clock::duration>(sys_days{year{2026} / 12 / 30} + hours{7});
+    engine::UtcClock::Follow(engine->clock(), start);
+    EXPECT_EQ(engine::UtcClock::Format(engine::UtcClock::Now()), "2026-12-30 07:00:00");
+    Steps(600);  // 10 s of frames, in far less of the host's time
+    EXPECT_NEAR(duration<double>(engine::UtcClock::Now() - start).count(), 10.0, 1e-6);
+    engine->virtualClock()->Advance(3600);  // real time without frames counts too
+    EXPECT_EQ(engine::UtcClock::Format(engine::UtcClock::Now()), "2026-12-30 08:00:10");
+    Restart();  // the static reset ends it
     EXPECT_NEAR(duration<double>(engine::UtcClock::Now() - system_clock::now()).count(), 0.0, 5.0);
 }
 

@@ -94,7 +94,8 @@ TEST_F(StatisticManagerTest, NothingIsWrittenAfterEveryRecordWasErased) {
     stats->AddResource(9, ResourceType::Gem);
     ovrel::SaveUtility::EraseAllData();
     Steps(300);
-    engine->SetPaused(true);
+    engine->SetPaused(true);  // neither the pause nor the destroy writes
+    engine->SetPaused(false);
     engine::Destroy(stats->gameObject());
     Step();
     EXPECT_FALSE(std::filesystem::exists(File()));
