@@ -139,14 +139,22 @@ bool TrevicConfigObject::ApplyFile(const std::filesystem::path& file) {
         engine::Debug::LogError("TrevicConfigObject: cannot read " + file.string() + ": " + error);
         return false;
     }
+    // The parser's messages quote the text near the fault, which may be a
+    // key: only the kind of fault and its position are reported. Every JSON
+    // exception is caught here, whatever its kind (a number too large for a
+    // double, 1e400, is an out_of_range, not a parse_error).
+    const std::string failed = "TrevicConfigObject: " + file.string() + " is not valid JSON (";
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {
-        // The parser's message quotes the text near the fault, which may be a
-        // key: only the position is reported.
-        engine::Debug::LogError("TrevicConfigObject: " + file.string() + " is not valid JSON (at byte " +
-                                std::to_string(e.byte) + "); nothing applied");
+        engine::Debug::LogError(failed + "at byte " + std::to_string(e.byte) + "); nothing applied");
+        return false;
+    } catch (const nlohmann::json::out_of_range&) {
+        engine::Debug::LogError(failed + "a number out of range); nothing applied");
+        return false;
+    } catch (const nlohmann::json::exception& e) {
+        engine::Debug::LogError(failed + "error " + std::to_string(e.id) + "); nothing applied");
         return false;
     }
     return ApplyJson(json, file.filename().string());

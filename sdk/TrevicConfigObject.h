@@ -89,7 +89,9 @@ class TrevicConfigObject {
     // such problem was found.
     bool ApplyJson(const nlohmann::json& json, std::string_view source);
     // Reads a JSON file and applies it; false (with an error line that shows
-    // no content of the file) when it cannot be read or parsed.
+    // no content of the file) when it cannot be read or parsed, whatever the
+    // parser's exception (a syntax error, a number out of range, ...): then
+    // nothing of the file is applied and every field keeps its value.
     bool ApplyFile(const std::filesystem::path& file);
 
     // The text form: switches and plain identifiers as they are, every key,

@@ -1,9 +1,12 @@
 #include "content/definitions/Definition.h"
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <limits>
 #include <sstream>
+
+#include "platform/engine/core/Log.h"
 
 namespace content {
 
@@ -30,8 +33,12 @@ Definition Definition::Parse(const std::string& text, const std::string& fileNam
     return Definition(std::move(root), value, fileName, "");
 }
 
+std::string Definition::Describe(const std::string& what) const {
+    return file_ + ": " + (path_.empty() ? std::string("(top level)") : path_) + ": " + what;
+}
+
 void Definition::Fail(const std::string& what) const {
-    throw DefinitionError(file_ + ": " + (path_.empty() ? std::string("(top level)") : path_) + ": " + what);
+    throw DefinitionError(Describe(what));
 }
 
 bool Definition::Has(const std::string& member) const {
@@ -70,6 +77,20 @@ int Definition::Int() const {
     const auto v = value_->get<long long>();
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) Fail("is out of range");
     return static_cast<int>(v);
+}
+
+int Definition::IntAtMost(int limit) const {
+    if (!value_->is_number_integer()) Fail("expected a whole number");
+    // Compared before any narrowing: a huge value is above the limit, not
+    // out of range.
+    const bool above = value_->is_number_unsigned()
+                           ? limit < 0 || value_->get<std::uint64_t>() > static_cast<std::uint64_t>(limit)
+                           : value_->get<std::int64_t>() > limit;
+    if (!above) return Int();
+    const std::string shown = std::to_string(limit);
+    engine::Debug::LogError(
+        Describe(value_->dump() + " is above the limit of " + shown + "; " + shown + " is used"));
+    return limit;
 }
 
 bool Definition::Bool() const {

@@ -8,7 +8,9 @@
 //
 // Every read throws DefinitionError ("player.json: movement.velocitySmoothing:
 // expected a number") when the file cannot be read or is not JSON, a member
-// is missing, or a value has the wrong type.
+// is missing, or a value has the wrong type. A size read with IntAtMost is
+// the exception: one above its limit is an error line, not a throw, and the
+// limit is used.
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -39,6 +41,11 @@ class Definition {
 
     float Float() const;
     int Int() const;
+    // A whole number, as Int(), that sizes something (a pool, a fan of
+    // casts): one above `limit`, however large, logs one error line naming
+    // the file and the member ("enemies.json: enemies[0].poolSize: 1500000000
+    // is above the limit of 100000; 100000 is used") and gives the limit.
+    int IntAtMost(int limit) const;
     bool Bool() const;
     std::string String() const;
     // A three-number array.
@@ -46,6 +53,8 @@ class Definition {
 
     // "file: member: what".
     [[noreturn]] void Fail(const std::string& what) const;
+    // The same text, for a line that does not stop the build.
+    std::string Describe(const std::string& what) const;
 
   private:
     Definition(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* value, std::string file,

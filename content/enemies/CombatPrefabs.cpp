@@ -121,7 +121,7 @@ CombatDefinitions Read(const Definition& d) {
         const Definition e = list[i];
         EnemyDefinition x;
         x.name = e["name"].String();
-        x.poolSize = e["poolSize"].Int();
+        x.poolSize = e["poolSize"].IntAtMost(ovrel::PoolRecipe::kMaxStartingPoolSize);
         x.radius = Positive(e["capsuleRadius"]);
         x.height = Positive(e["capsuleHeight"]);
         if (x.height < 2 * x.radius) e["capsuleHeight"].Fail("must be at least twice the radius");
@@ -170,7 +170,7 @@ CombatDefinitions Read(const Definition& d) {
     c.playerBulletSpeed = Positive(p["speed"]);
     c.playerBulletLifeTime = Positive(p["lifeTime"]);
     c.playerBulletRadius = Positive(p["radius"]);
-    c.playerBulletPool = p["poolSize"].Int();
+    c.playerBulletPool = p["poolSize"].IntAtMost(ovrel::PoolRecipe::kMaxStartingPoolSize);
     return c;
 }
 
@@ -342,7 +342,7 @@ void RegisterCombatPrefabs(engine::Engine& engine, const GameSetup& setup) {
 void ConfigureMovementSystem(game::EnemyMovementSystem& system, const GameSetup& setup) {
     const Definition d = Definition::Load(setup.dataFolder / "enemies.json")["movementSystem"];
     system.castDistance = Positive(d["castDistance"]);
-    system.castsPerEnemy = d["castsPerEnemy"].Int();
+    system.castsPerEnemy = d["castsPerEnemy"].IntAtMost(game::EnemyMovementSystem::kMaxCastsPerEnemy);
     system.angleSpan = d["angleSpan"].Float();
     system.castRadius = Positive(d["castRadius"]);
     system.castOrientationBlend = d["castOrientationBlend"].Float();

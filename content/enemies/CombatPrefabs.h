@@ -25,13 +25,17 @@ inline constexpr const char* kEnemyKinds[] = {"Melee", "Shooter", "Missile"};
 
 // Reads enemies.json and registers the prefabs and recipes; throws
 // DefinitionError, registering nothing, when the file is missing or malformed.
+// A pool size above ovrel::PoolRecipe::kMaxStartingPoolSize is one error line
+// naming the file and the member, and the limit is used.
 void RegisterCombatPrefabs(engine::Engine& engine, const GameSetup& setup);
 
 // The recipe of a registered prefab ("Enemy.Melee", "PlayerBullet", ...);
 // null when there is none.
 std::shared_ptr<ovrel::PoolRecipe> CombatRecipe(const std::string& prefab);
 
-// The authored cast settings applied to a movement system.
+// The authored cast settings applied to a movement system; castsPerEnemy
+// above game::EnemyMovementSystem::kMaxCastsPerEnemy is one error line naming
+// the file and the member, and the limit is used.
 void ConfigureMovementSystem(game::EnemyMovementSystem& system, const GameSetup& setup);
 
 }  // namespace content

@@ -138,6 +138,10 @@ void EnemyMovementSystem::CalculateLocalRaycastDirections() {
         logger.LogWarning("castsPerEnemy " + std::to_string(castsPerEnemy) +
                           " is below 2; using 2 (a fan needs two directions)");
         castsPerEnemy = 2;
+    } else if (castsPerEnemy > kMaxCastsPerEnemy) {
+        logger.LogWarning("castsPerEnemy " + std::to_string(castsPerEnemy) + " is above " +
+                          std::to_string(kMaxCastsPerEnemy) + "; using " + std::to_string(kMaxCastsPerEnemy));
+        castsPerEnemy = kMaxCastsPerEnemy;
     }
     raycastLocalDirections = EnemyMovementRaycastGeneratorJob::FanDirections(castsPerEnemy, angleSpan);
 }

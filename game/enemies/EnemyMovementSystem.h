@@ -22,7 +22,8 @@
 // allocated once) go with the system.
 //
 // castsPerEnemy below 2 is raised to 2 with a warning (a fan needs two
-// directions). The command layout and the calculation's commandsPerEnemy come
+// directions), and one above kMaxCastsPerEnemy is lowered to it, also with a
+// warning. The command layout and the calculation's commandsPerEnemy come
 // from the fan actually copied for the frame. With no player in the scene an
 // iteration only applies the registrations.
 #include <memory>
@@ -49,6 +50,8 @@ class EnemyMovementSystem : public ovrel::MonoSystem<EnemyMovementSystem, EnemyM
     static constexpr int kInnerBatch = 64;
     static constexpr int kMinCommandsPerJob = 32;
     static constexpr float kPoseHeight = 0.5f;
+    // The widest fan of casts an enemy steers by.
+    static constexpr int kMaxCastsPerEnemy = 64;
 
     // Spatial queries over the registered enemies, answered from the poses of
     // the last iteration (horizontal components only), in slot order. Views
@@ -90,7 +93,8 @@ class EnemyMovementSystem : public ovrel::MonoSystem<EnemyMovementSystem, EnemyM
     void OnDestroy() override;
     void OnApplicationQuit() override;
 
-    // Rebuilds the fan from castsPerEnemy (raised to 2 when below) and angleSpan.
+    // Rebuilds the fan from castsPerEnemy (raised to 2 when below, lowered to
+    // kMaxCastsPerEnemy when above) and angleSpan.
     void CalculateLocalRaycastDirections();
 
     // Read access for tests and tools.

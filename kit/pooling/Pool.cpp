@@ -9,14 +9,28 @@
 
 namespace ovrel {
 
+namespace {
+// The recipe's starting size within [0, the limit].
+int StartingSize(const PoolRecipe& recipe) {
+    return std::clamp(recipe.startingPoolSize, 0, PoolRecipe::kMaxStartingPoolSize);
+}
+}  // namespace
+
 Pool::Pool(const PoolRecipe& recipe, engine::Transform* parent)
     : poolablePrefab_(recipe.poolablePrefab), poolableParent_(parent) {
-    poolQueue_.reserve(static_cast<std::size_t>(std::max(0, 2 * recipe.startingPoolSize)));
+    // Room for the starting copies and as many handed back; counted in
+    // size_t, so no size overflows.
+    poolQueue_.reserve(2 * static_cast<std::size_t>(StartingSize(recipe)));
 }
 
 std::shared_ptr<Pool> Pool::Create(const PoolRecipe& recipe, engine::Transform* parent) {
     std::shared_ptr<Pool> pool(new Pool(recipe, parent));
-    for (int i = 0; i < recipe.startingPoolSize; ++i) {
+    const int starting = StartingSize(recipe);
+    if (recipe.startingPoolSize > starting)
+        pool->logger.LogError("Starting size " + std::to_string(recipe.startingPoolSize) + " of " +
+                              recipe.poolablePrefab + " is above the limit of " + std::to_string(starting) +
+                              "; " + std::to_string(starting) + " are made");
+    for (int i = 0; i < starting; ++i) {
         StandardPoolable* p = pool->CreatePoolable();
         if (!p) break;  // a broken template: logged once, no use retrying
         pool->poolQueue_.emplace_back(p);

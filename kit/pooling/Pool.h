@@ -5,7 +5,8 @@
 // otherwise it creates a new one (in a development build it first logs the
 // information line "Pool | No more inactive objects inside pool with parent: "
 // + the parking node's name). The pool never hands out its last parked
-// object. Parked objects that were destroyed meanwhile are skipped.
+// object. Parked objects that were destroyed meanwhile are skipped. A pool
+// makes at most PoolRecipe::kMaxStartingPoolSize starting copies.
 #include <functional>
 #include <memory>
 #include <string>

@@ -15,6 +15,10 @@ class PoolRecipe : public engine::Asset {
   public:
     using engine::Asset::Asset;
 
+    // The most copies a pool makes up front; a pool given a larger starting
+    // size makes this many (with an error line).
+    static constexpr int kMaxStartingPoolSize = 100'000;
+
     int startingPoolSize = 0;
     // Name of the registered template prefab.
     std::string poolablePrefab;

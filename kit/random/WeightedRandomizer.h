@@ -59,7 +59,7 @@ class WeightedRandomizer {
         if (count <= 0) throw std::out_of_range("count must be larger than 0.");
         std::vector<T> working = weightedList;
         std::vector<T> result;
-        result.reserve(static_cast<std::size_t>(count));
+        result.reserve(std::min(static_cast<std::size_t>(count), weightedList.size()));
         for (int i = 0; i < count; ++i) {
             T chosen = Select(working);
             result.push_back(chosen);

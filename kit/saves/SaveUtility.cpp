@@ -114,13 +114,24 @@ std::optional<std::string> SaveUtility::ReadText(const std::string& saveName) {
         LoadFailed(error);
         return std::nullopt;
     }
-    if (text->compare(0, 3, "\xEF\xBB\xBF") == 0) text->erase(0, 3);
-    if (text->empty()) return std::nullopt;
+    const bool bom = text->compare(0, 3, "\xEF\xBB\xBF") == 0;
+    if (text->size() == (bom ? 3u : 0u)) return std::nullopt;
     return text;
 }
 
 void SaveUtility::LoadFailed(std::string_view reason) {
     engine::Debug::LogError("LoadFromDisk errored out: " + std::string(reason));
+}
+
+void SaveUtility::Rejected(const std::string& saveName, std::string_view bytes, std::string_view reason) {
+    const fs::path copy = DataFolder() / (saveName + std::string(CORRUPT_FILE_EXTENSION));
+    std::string error;
+    if (engine::files::WriteAtomic(copy, bytes, &error)) {
+        LoadFailed(std::string(reason) + "; the rejected file is kept as " + copy.string());
+    } else {
+        LoadFailed(std::string(reason) + "; the rejected file could not be kept as " + copy.string() + ": " +
+                   error);
+    }
 }
 
 void SaveUtility::EraseData(const std::string& saveName) {

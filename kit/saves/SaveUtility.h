@@ -36,6 +36,8 @@ class ValueDatabase;
 class SaveUtility {
   public:
     static constexpr std::string_view SAVE_FILE_EXTENSION = ".ovrel";
+    // The extension of the copy kept of a rejected save file.
+    static constexpr std::string_view CORRUPT_FILE_EXTENSION = ".corrupt";
 
     // The kit's global boolean database, file name "_GlobalBool".
     static ValueDatabase<bool>& BoolDatabase();
@@ -57,6 +59,12 @@ class SaveUtility {
     // every member present in the file written over them; nothing when there
     // is no file or it is empty (no log line), or when it cannot be read or
     // does not hold such a record (an error line; the file is left as it is).
+    //
+    // A file that was read but rejected (not JSON, or JSON that does not fit
+    // the record, such as one member of the wrong type) is first kept, byte
+    // for byte, as "<save name>.corrupt" beside it, replacing an older copy,
+    // so that an owner writing its defaults over the save loses nothing for
+    // good; the error line names the copy.
     template <class T>
     static std::optional<T> LoadFromDisk(const std::string& saveName) {
         static_assert(std::is_base_of_v<SaveData, T>, "saved records derive from SaveData");
@@ -66,10 +74,10 @@ class SaveUtility {
         if (!text) return std::nullopt;
         try {
             T data{};
-            engine::json::Read(*text, data);
+            engine::json::Read(*text, data);  // skips a byte-order mark
             return data;
         } catch (const std::exception& e) {
-            LoadFailed(e.what());
+            Rejected(saveName, *text, e.what());
             return std::nullopt;
         }
     }
@@ -107,10 +115,13 @@ class SaveUtility {
     static bool Indented();
     static bool CheckName(std::string_view operation, const std::string& saveName);
     static void WriteText(const std::string& saveName, const std::string& text);
-    // The file's text without a byte-order mark; nothing when there is no
-    // file, it is empty, or it cannot be read (logged).
+    // The file's bytes as they are; nothing when there is no file, it is
+    // empty (or holds only a byte-order mark), or it cannot be read (logged).
     static std::optional<std::string> ReadText(const std::string& saveName);
     static void LoadFailed(std::string_view reason);
+    // Keeps the rejected file's bytes as "<save name>.corrupt" and logs the
+    // reason, naming the copy.
+    static void Rejected(const std::string& saveName, std::string_view bytes, std::string_view reason);
 };
 
 }  // namespace ovrel

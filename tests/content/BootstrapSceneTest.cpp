@@ -102,6 +102,68 @@ TEST_F(SdkConfigurationLoadTest, ASettingsFileInTheDataFolderIsUsedWhenNoneIsGiv
     EXPECT_EQ(content::LoadSdkConfiguration(setup)->appsflyer_devKey(), "K2");
 }
 
+// A settings file the parser rejects, whatever the kind of fault, leaves the
+// authored configuration attached as it was, with one error line that shows
+// nothing of the file.
+TEST_F(SdkConfigurationLoadTest, ABadSettingsFileKeepsTheAuthoredConfiguration) {
+    testing_support::TempDir authoredFolder;
+    std::ofstream(authoredFolder.path() / content::kSdkConfigFile)
+        << R"({"treviclytics_gameId": "game-7", "treviclytics_isEnabled": true, "appsflyer_devKey": ""})";
+    content::GameSetup setup;
+    setup.dataFolder = authoredFolder.path();
+    const Orv::TrevicSDK::Runtime::_Trevic::TrevicConfigObject authored =
+        *content::LoadSdkConfiguration(setup);
+    ASSERT_EQ(authored.treviclytics_gameId(), "game-7");
+    for (const std::string text : {"1e400", "[1e400]", R"({"key": 1e400})", R"({"appsflyer_devKey": 1e400})",
+                                   R"({"appsflyer_devKey": "KEY-9", "treviclytics_isEnabled": "KEY-no"})"}) {
+        SCOPED_TRACE(text);
+        log->Clear();
+        const auto settings = data.path() / "bad-settings.json";
+        std::ofstream(settings, std::ios::trunc) << text;
+        setup.sdkSettingsFile = settings;
+        std::shared_ptr<Orv::TrevicSDK::Runtime::_Trevic::TrevicConfigObject> config;
+        ASSERT_NO_THROW(config = content::LoadSdkConfiguration(setup));
+        ASSERT_TRUE(config);
+        EXPECT_TRUE(config->treviclytics_isEnabled());
+        EXPECT_EQ(config->treviclytics_gameId(), "game-7");
+        EXPECT_GE(log->CountOf(engine::LogType::Error), 1);
+        EXPECT_FALSE(log->Contains("SDK settings applied"));
+        for (const auto& m : log->Messages()) {
+            EXPECT_EQ(m.find("e400"), std::string::npos) << m;
+            EXPECT_EQ(m.find("KEY-"), std::string::npos) << m;
+        }
+        if (text.find("KEY-") == std::string::npos) {
+            EXPECT_EQ(*config, authored);
+        }
+    }
+}
+
+// With such a file given to `play`, the bootstrap still runs every step and
+// opens the game.
+TEST(BootstrapPlayTest, ASettingsFileWithANumberOutOfRangeDoesNotCutTheBootstrapShort) {
+    testing_support::TempDir data;
+    testing_support::TempDir elsewhere;
+    const auto settings = elsewhere.path() / "keys.json";
+    std::ofstream(settings) << "1e400";
+    play::Options options;
+    options.frames = 400;
+    options.dataDir = data.path();
+    options.sdkSettings = settings;
+    std::ostringstream out;
+    ASSERT_EQ(play::Run(options, out), 0);
+    const auto lines = Lines(out.str());
+    long at = Find(lines, "is not valid JSON (a number out of range)");
+    ASSERT_GE(at, 0) << out.str();
+    at = Find(lines, "Scene 0 (Bootstrap) is active");
+    for (const std::string& step : testing_support::kSdkInitializationSteps) {
+        at = Find(lines, "Trevic (singleton)." + step, at + 1);
+        ASSERT_GE(at, 0) << step << "\n" << out.str();
+    }
+    EXPECT_GE(Find(lines, "Scene 2 (Base) is active", at + 1), 0) << out.str();
+    EXPECT_EQ(out.str().find("1e400"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("exception"), std::string::npos) << out.str();
+}
+
 TEST(PlayOptionsTest, SdkSettingsMustNameAnExistingFile) {
     std::ostringstream out, err;
     int code = -1;

@@ -133,6 +133,52 @@ TEST_F(ConfigurationTest, BadInputIsReportedWithoutShowingAnyValue) {
     EXPECT_TRUE(log->Contains("cannot read"));
 }
 
+// Numbers beyond a double make the parser throw out_of_range, not
+// parse_error; values of the wrong type are caught member by member. Each is
+// the documented false, with error lines that show nothing of the file, and
+// the values applied before stay as they were.
+TEST_F(ConfigurationTest, OutOfRangeNumbersAndWrongTypesAreFalseShowNoContentAndKeepTheValues) {
+    struct Case {
+        std::string name;
+        std::string text;
+        std::string line;  // expected in the log
+    };
+    const std::vector<Case> cases{
+        {"a number out of range", "1e400", "is not valid JSON (a number out of range)"},
+        {"out of range in an array", "[1e400]", "is not valid JSON (a number out of range)"},
+        {"out of range under a key", R"({"key": 1e400})", "is not valid JSON (a number out of range)"},
+        {"out of range beside a secret", R"({"appsflyer_devKey": "SECRET-F", "adjust_appToken": -1e400})",
+         "is not valid JSON (a number out of range)"},
+        {"a string where a switch goes", R"({"maxsdk_enableAdmob": "SECRET-G"})",
+         "member \"maxsdk_enableAdmob\" must be a boolean"},
+        {"a number where a string goes", R"({"facebook_clientToken": 4711})",
+         "member \"facebook_clientToken\" must be a string or null"},
+        {"a huge number where a string goes", R"({"facebook_clientToken": 1e308})",
+         "member \"facebook_clientToken\" must be a string or null"},
+    };
+    const std::string authored =
+        R"({"treviclytics_gameId":"game","maxsdk_enableAdmob":true,"facebook_clientToken":"AUTHORED"})";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrevicConfigObject config;
+        ASSERT_TRUE(config.ApplyFile(Write("authored.json", authored)));
+        const TrevicConfigObject before = config;
+        log->Clear();
+        bool applied = true;
+        EXPECT_NO_THROW(applied = config.ApplyFile(Write("bad.json", c.text)));
+        EXPECT_FALSE(applied);
+        EXPECT_TRUE(log->Contains(c.line)) << ::testing::PrintToString(log->Messages());
+        EXPECT_EQ(log->CountOf(engine::LogType::Exception), 0);
+        for (const auto& m : log->Messages()) {
+            EXPECT_EQ(m.find("SECRET"), std::string::npos) << m;
+            EXPECT_EQ(m.find("e400"), std::string::npos) << m;
+            EXPECT_EQ(m.find("4711"), std::string::npos) << m;
+            EXPECT_EQ(m.find("\"key\""), std::string::npos) << m;
+        }
+        EXPECT_EQ(config, before);
+    }
+}
+
 TEST_F(ConfigurationTest, TheTextFormMasksEveryKeyTokenAndSecret) {
     const std::string text = Filled().ToString();
     EXPECT_NE(text.find("treviclytics_gameId: \"treviclytics_gameId-value\""), std::string::npos) << text;

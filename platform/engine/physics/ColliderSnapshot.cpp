@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -38,6 +39,10 @@ bool RayThroughBounds(Vector3 o, Vector3 d, const Bounds& b, float& t0, float& t
     return true;
 }
 
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 Vector3 Unit(Vector3 v, Vector3 fallback) {
     const float m = v.magnitude();
     return m > 1e-7f ? v / m : fallback;
@@ -50,38 +55,63 @@ ColliderSnapshot::ColliderSnapshot(std::vector<ShapeData> shapes, std::vector<Co
     const std::size_t n = shapes_.size();
     ranges_.resize(n);
     isLarge_.assign(n, 0);
+    leftOut_.assign(n, 0);
     cellStart_.assign(2, 0);
-    if (n == 0) return;
 
-    Bounds world = shapes_[0].bounds;
+    // The world's bounds and the mean size, over the shapes with finite bounds.
+    std::size_t placed = 0;
+    Bounds world{};
     double extentSum = 0;
-    for (const auto& s : shapes_) {
-        world.min = Min(world.min, s.bounds.min);
-        world.max = Max(world.max, s.bounds.max);
-        const Vector3 e = s.bounds.max - s.bounds.min;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Bounds& b = shapes_[i].bounds;
+        if (!Finite(b.min) || !Finite(b.max)) {
+            leftOut_[i] = 1;
+            continue;
+        }
+        world = placed == 0 ? b : Bounds{Min(world.min, b.min), Max(world.max, b.max)};
+        const Vector3 e = b.max - b.min;  // may overflow to infinity: the clamp below takes it
         extentSum += std::max({e.x, e.y, e.z});
+        ++placed;
     }
+    origin_ = world.min;
+    if (placed == 0) return;  // one empty cell
+
     // Cells twice the mean size; fewer when the grid would grow too large
     // (a few huge colliders inflate the mean: clamp with the world size).
-    const Vector3 span = world.max - world.min;
-    const float worldSize = std::max({span.x, span.y, span.z, 1e-3f});
-    cell_ = std::clamp(static_cast<float>(2.0 * extentSum / static_cast<double>(n)), 1e-3f, worldSize);
+    // The counts are worked out in double, and the cell grown until their
+    // product fits, before any of them becomes an int; the cell stays a
+    // finite float (at FLT_MAX no axis has more than three cells).
+    constexpr float kMaxCell = std::numeric_limits<float>::max();
+    const Vector3 span = world.max - world.min;  // a float span may overflow...
+    const double wideSpan[3] = {static_cast<double>(world.max.x) - world.min.x,
+                                static_cast<double>(world.max.y) - world.min.y,
+                                static_cast<double>(world.max.z) - world.min.z};  // ...this one cannot
+    const float worldSize = std::min(std::max({span.x, span.y, span.z, 1e-3f}), kMaxCell);
+    cell_ = static_cast<float>(std::clamp(2.0 * extentSum / static_cast<double>(placed),
+                                          static_cast<double>(1e-3f), static_cast<double>(worldSize)));
     const double maxCells = std::max<double>(4096.0, 4.0 * static_cast<double>(n));
+    double counts[3];
     for (;;) {
-        nx_ = std::max(1, static_cast<int>(std::ceil(span.x / cell_)) + 1);
-        ny_ = std::max(1, static_cast<int>(std::ceil(span.y / cell_)) + 1);
-        nz_ = std::max(1, static_cast<int>(std::ceil(span.z / cell_)) + 1);
-        const double cells = static_cast<double>(nx_) * ny_ * nz_;
-        if (cells <= maxCells) break;
-        cell_ *= static_cast<float>(std::max(1.1, std::cbrt(cells / maxCells)));
+        for (int k = 0; k < 3; ++k) {
+            const float q = span[k] / cell_;
+            const double perAxis = std::isfinite(q) ? static_cast<double>(q) : wideSpan[k] / cell_;
+            counts[k] = std::max(1.0, std::ceil(perAxis) + 1);
+        }
+        const double cells = counts[0] * counts[1] * counts[2];
+        if (cells <= maxCells || cell_ >= kMaxCell) break;
+        const double grow = std::clamp(std::cbrt(cells / maxCells), 1.1, 1e30);
+        cell_ = std::min(kMaxCell, cell_ * static_cast<float>(grow));
     }
+    nx_ = static_cast<int>(counts[0]);
+    ny_ = static_cast<int>(counts[1]);
+    nz_ = static_cast<int>(counts[2]);
     invCell_ = 1.0f / cell_;
-    origin_ = world.min;
 
     // Counting sort of the shapes into their cells.
     const std::size_t cells = static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_) * nz_;
     cellStart_.assign(cells + 1, 0);
     for (std::size_t i = 0; i < n; ++i) {
+        if (leftOut_[i]) continue;
         const CellRange r = RangeOf(shapes_[i].bounds);
         ranges_[i] = r;
         const long covered = static_cast<long>(r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1) * (r.z1 - r.z0 + 1);
@@ -99,7 +129,7 @@ ColliderSnapshot::ColliderSnapshot(std::vector<ShapeData> shapes, std::vector<Co
     cellItems_.resize(cellStart_[cells]);
     std::vector<std::uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
     for (std::size_t i = 0; i < n; ++i) {
-        if (isLarge_[i]) continue;
+        if (isLarge_[i] || leftOut_[i]) continue;
         const CellRange& r = ranges_[i];
         for (int z = r.z0; z <= r.z1; ++z)
             for (int y = r.y0; y <= r.y1; ++y)
@@ -125,6 +155,7 @@ ColliderSnapshot::CellRange ColliderSnapshot::RangeOf(const Bounds& b) const {
 
 bool ColliderSnapshot::CastShape(int index, Vector3 o, float r, Vector3 d, float maxDistance,
                                  RaycastHit& hit) const {
+    if (leftOut_[static_cast<std::size_t>(index)]) return false;
     const ShapeData& s = shapes_[static_cast<std::size_t>(index)];
     float t;
     if (s.type == ShapeType::Box) {
@@ -161,6 +192,7 @@ bool ColliderSnapshot::CastShape(int index, Vector3 o, float r, Vector3 d, float
 }
 
 bool ColliderSnapshot::SphereOverlapsShape(int index, Vector3 c, float r) const {
+    if (leftOut_[static_cast<std::size_t>(index)]) return false;
     const ShapeData& s = shapes_[static_cast<std::size_t>(index)];
     if (s.type == ShapeType::Box) return detail::SqDistPointBox(c, s.box) <= r * r;
     const float reach = s.radius + r;
@@ -168,6 +200,7 @@ bool ColliderSnapshot::SphereOverlapsShape(int index, Vector3 c, float r) const 
 }
 
 bool ColliderSnapshot::BoxOverlapsShape(int index, const detail::OrientedBox& box) const {
+    if (leftOut_[static_cast<std::size_t>(index)]) return false;
     const ShapeData& s = shapes_[static_cast<std::size_t>(index)];
     if (s.type == ShapeType::Box) {
         Vector3 n;
@@ -193,8 +226,16 @@ void ColliderSnapshot::SweepCells(Vector3 o, Vector3 d, float r, float maxDistan
     if (!RayThroughBounds(o, d, grid, t0, t1)) return;
     t1 = std::min(t1, maxDistance);
     // Steps counted in whole cells, so that a far origin (where adding a
-    // cell to the distance changes nothing) still moves on.
-    for (long k = 0;; ++k) {
+    // cell to the distance changes nothing) still moves on; never more than
+    // the grown grid's diagonal holds, which float rounding far from the
+    // grid could otherwise stretch without bound.
+    double diagonal2 = 0;
+    for (const int count : {nx_, ny_, nz_}) {
+        const double side = static_cast<double>(count) * cell_ + 2.0 * r;
+        diagonal2 += side * side;
+    }
+    const long maxSteps = static_cast<long>(std::min(std::sqrt(diagonal2) / cell_ + 2, 1e15));
+    for (long k = 0; k <= maxSteps; ++k) {
         const float s0 = t0 + static_cast<float>(k) * cell_;
         if (s0 > t1 || stopAt(s0)) break;
         const float s1 = std::min(t0 + static_cast<float>(k + 1) * cell_, t1);
@@ -212,6 +253,8 @@ bool ColliderSnapshot::Cast(Vector3 o, float r, Vector3 d, float maxDistance, Qu
     d = d.normalized();
     if (d == Vector3::zero() || shapes_.empty() || !(maxDistance >= 0)) return false;
     r = std::max(0.0f, r);
+    // A cast from nowhere, or a sphere that holds everything, hits nothing.
+    if (!Finite(o) || !Finite(d) || std::isinf(r)) return false;
     float best = maxDistance;
     bool found = false;
     int bestIndex = -1;
@@ -239,6 +282,8 @@ int ColliderSnapshot::CastAll(Vector3 o, float r, Vector3 d, float maxDistance, 
     d = d.normalized();
     if (d == Vector3::zero() || shapes_.empty() || !(maxDistance >= 0) || out.empty()) return 0;
     r = std::max(0.0f, r);
+    // A cast from nowhere, or a sphere that holds everything, hits nothing.
+    if (!Finite(o) || !Finite(d) || std::isinf(r)) return 0;
     auto& hits = hitScratch;
     hits.clear();
     auto& seen = overlapScratch;

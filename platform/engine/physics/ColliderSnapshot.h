@@ -10,6 +10,13 @@
 // grid in steps of one cell along the ray and stop as soon as a hit is nearer
 // than the next step.
 //
+// Coordinates may be huge: the cell counts are worked out in double and the
+// cell grown until the grid fits its cell budget, so a collider flung far
+// away only coarsens the grid. A shape whose bounds are not finite (NaN or
+// infinite) is left out: it is listed in no cell, no query reports it, no
+// pair holds it and its exact tests answer false (the physics world warns
+// about its collider). A cast from an origin that is not finite hits nothing.
+//
 // All queries are const and safe to run from many threads at once; the
 // snapshot never changes after construction. Shape indices follow the order
 // in which the shapes were given (the physics world's registry order).
@@ -60,6 +67,12 @@ class ColliderSnapshot {
     // The live collider of a shape (main thread only).
     Collider* collider(int i) const { return colliders_[static_cast<std::size_t>(i)]; }
     float cellSize() const { return cell_; }
+    // Cells along x, y and z.
+    int cellsX() const { return nx_; }
+    int cellsY() const { return ny_; }
+    int cellsZ() const { return nz_; }
+    // The shape's bounds are not finite: it takes part in nothing.
+    bool leftOut(int i) const { return leftOut_[static_cast<std::size_t>(i)] != 0; }
 
     // The nearest hit of a sphere of `radius` (0 for a ray) swept from
     // `origin` along the unit `direction` over `maxDistance`.
@@ -115,6 +128,7 @@ class ColliderSnapshot {
     std::vector<CellRange> ranges_;
     std::vector<int> large_;
     std::vector<char> isLarge_;
+    std::vector<char> leftOut_;
 };
 
 template <class F>
@@ -140,13 +154,13 @@ template <class Active, class F>
 void ColliderSnapshot::ForEachPotentialPair(float margin, Active&& active, F&& f) const {
     const Vector3 m{margin, margin, margin};
     for (int i = 0; i < size(); ++i) {
-        if (!active(i)) continue;
+        if (leftOut_[static_cast<std::size_t>(i)] || !active(i)) continue;
         Bounds bi = shapes_[static_cast<std::size_t>(i)].bounds;
         bi.min -= m;
         bi.max += m;
         auto visit = [&](int j) {
             // A pair of two active shapes is reported from the lower index.
-            if (j == i || (j < i && active(j))) return;
+            if (j == i || leftOut_[static_cast<std::size_t>(j)] || (j < i && active(j))) return;
             if (!bi.Intersects(shapes_[static_cast<std::size_t>(j)].bounds)) return;
             f(std::min(i, j), std::max(i, j));
         };

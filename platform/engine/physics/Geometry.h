@@ -189,15 +189,40 @@ inline float RayAabb(Vector3 o, Vector3 d, Vector3 half, int& axis) {
     return tmin;
 }
 
-// Entry distance of a sphere of radius r swept along a ray into a box, or -1.
-// The swept volume meets the box where the ray meets the box grown by r: the
-// union of the box grown along each single axis and the capsules around its
-// twelve edges.
+// Whether the ray's line meets an axis-aligned box centred at the origin
+// somewhere at or ahead of the origin: false only when it misses the box or
+// the box lies wholly behind. An origin inside the box counts as meeting it.
+inline bool RayReachesAabb(Vector3 o, Vector3 d, Vector3 half) {
+    float tmin = -kBig, tmax = kBig;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < 1e-12f) {
+            if (o[i] < -half[i] || o[i] > half[i]) return false;
+            continue;
+        }
+        const float inv = 1.0f / d[i];
+        float t1 = (-half[i] - o[i]) * inv, t2 = (half[i] - o[i]) * inv;
+        if (t1 > t2) std::swap(t1, t2);
+        tmin = std::max(tmin, t1);
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) return false;
+    }
+    return tmax >= 0;
+}
+
+// Entry distance of a sphere of radius r swept along a ray into a box, or -1
+// (a miss, or a sphere that already overlaps the box at its start). The swept
+// volume meets the box where the ray meets the box rounded by r (the points
+// within r of it): the union of the box grown along each single axis and the
+// capsules around its twelve edges. The box grown by r on every axis holds
+// that rounded box, so a ray that misses it (or has it wholly behind) misses;
+// one that starts inside it may still start outside the rounded box, beside
+// an edge or a corner, and is tested like any other.
 inline float SphereCastBox(Vector3 o, Vector3 d, float r, const OrientedBox& box) {
     const Vector3 lo = box.ToLocal(o), ld = box.ToLocalDir(d);
     const Vector3 h = box.half;
+    if (!RayReachesAabb(lo, ld, h + Vector3{r, r, r})) return -1;
+    if (SqDistPointBox(o, box) <= r * r) return -1;  // starts overlapping
     int axis;
-    if (RayAabb(lo, ld, h + Vector3{r, r, r}, axis) < 0) return -1;
     float best = -1;
     auto take = [&](float t) {
         if (t >= 0 && (best < 0 || t < best)) best = t;

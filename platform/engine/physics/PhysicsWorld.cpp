@@ -43,6 +43,7 @@ void PhysicsWorld::Add(Collider* c) {
 void PhysicsWorld::Remove(Collider* c) {
     std::erase(colliders_, c);
     colliderById_.erase(c->GetInstanceID());
+    notFinite_.erase(c->GetInstanceID());
     MarkChanged();
 }
 
@@ -160,11 +161,26 @@ std::shared_ptr<const ColliderSnapshot> PhysicsWorld::Snapshot() {
         if (!c->participates()) continue;
         shapes.push_back(Describe(c));
         live.push_back(c);
+        WarnIfNotFinite(c, shapes.back().bounds);
     }
     snapshot_ = std::make_shared<const ColliderSnapshot>(std::move(shapes), std::move(live));
     builtChanges_ = changes_;
     builtSceneStamp_ = detail::sceneChangeStamp;
     return snapshot_;
+}
+
+void PhysicsWorld::WarnIfNotFinite(Collider* c, const Bounds& b) {
+    const bool finite = std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.min.z) &&
+                        std::isfinite(b.max.x) && std::isfinite(b.max.y) && std::isfinite(b.max.z);
+    if (finite) {
+        if (!notFinite_.empty()) notFinite_.erase(c->GetInstanceID());
+        return;
+    }
+    if (!notFinite_.insert(c->GetInstanceID()).second) return;  // warned already
+    Debug::LogWarning("Physics: the collider of '" + c->gameObject()->name() +
+                          "' has bounds that are not finite; it is left out of the physics grid and of "
+                          "every query until they are",
+                      c);
 }
 
 // ---------------------------------------------------------------- step

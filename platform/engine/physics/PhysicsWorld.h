@@ -4,7 +4,10 @@
 // It knows every collider and rigid body, keeps an immutable snapshot of the
 // colliders (rebuilt on the first use after any scene change), and in every
 // fixed step (after FixedUpdate) integrates the rigid bodies, separates solid
-// contacts and delivers contact callbacks:
+// contacts and delivers contact callbacks. A collider whose bounds are not
+// finite (a NaN or infinite position, size or scale) takes part in nothing
+// while they stay so; the world warns once, naming its object, each time it
+// becomes so. The callbacks:
 // - trigger enter / stay / exit when two colliders overlap, at least one is a
 //   trigger and at least one has a rigid body;
 // - collision enter / stay / exit when two solid colliders touch and at least
@@ -19,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/core/Object.h"
@@ -88,6 +92,7 @@ class PhysicsWorld {
     void OnFixedStep();
     void Integrate(float dt);
     ShapeData Describe(Collider* c) const;
+    void WarnIfNotFinite(Collider* c, const Bounds& bounds);
     bool Touch(const ShapeData& a, const ShapeData& b, Vector3& point, Vector3& normal, float& depth) const;
     void Separate(const std::vector<Contact>& solids);
     // Moves the dynamic side(s) of a solid contact apart by depth along normal.
@@ -108,6 +113,7 @@ class PhysicsWorld {
     std::shared_ptr<const ColliderSnapshot> snapshot_;
     std::uint32_t ignore_[32] = {};
     std::unordered_map<std::uint64_t, Contact> contacts_;
+    std::unordered_set<int> notFinite_;  // colliders warned about, while their bounds stay so
 };
 
 }  // namespace engine

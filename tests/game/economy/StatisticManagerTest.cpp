@@ -6,6 +6,7 @@
 
 #include "game/economy/StatisticManager.h"
 #include "kit/saves/SaveUtility.h"
+#include "platform/engine/io/Files.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -70,6 +71,22 @@ TEST_F(StatisticManagerTest, TotalsAreLoadedAtCreation) {
     EXPECT_EQ(stats->GetTotalResourceAmount(ResourceType::Gem), 12);
     EXPECT_EQ(stats->GetTotalResourceAmount(ResourceType::Ingot), 3);
     EXPECT_EQ(stats->GetTotalResourceAmount(ResourceType::DungeonTicket), 0);
+}
+
+// One wrong-typed member rejects the record and the manager starts from zero,
+// writing its totals over the file two seconds later: the rejected file is
+// kept first, byte for byte, so the 50 gems are not lost for good.
+TEST_F(StatisticManagerTest, ARejectedRecordIsKeptBesideItBeforeTheDefaultsAreWritten) {
+    const std::string text = R"({"totalGems":50,"totalIngots":"3","totalDungeonTickets":1})";
+    std::ofstream(File(), std::ios::binary) << text;
+    StatisticManager* stats = Make();
+    EXPECT_EQ(stats->GetTotalResourceAmount(ResourceType::Gem), 0);
+    Steps(130);  // past the two-second save
+    EXPECT_EQ(SavedGems(), 0);
+    const auto kept = engine::files::ReadAll(data.path() / "statistics.corrupt");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, text);
+    EXPECT_EQ(log->Count(engine::LogType::Error, "statistics.corrupt"), 1);
 }
 
 TEST_F(StatisticManagerTest, AGainJustBeforeTheAppClosesIsKept) {

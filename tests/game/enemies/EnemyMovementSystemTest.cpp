@@ -97,6 +97,22 @@ TEST_F(EnemyMovementSystemTest, FewerThanTwoCastsAreRaisedToTwoWithAWarning) {
     for (const Vector3& d : system->raycastLocalDirections) EXPECT_FALSE(std::isnan(d.x));
 }
 
+TEST_F(EnemyMovementSystemTest, MoreCastsThanTheLimitAreLoweredToItWithAWarning) {
+    struct Case {
+        int casts, expected;
+    };
+    for (const Case c : {Case{64, 64}, Case{65, 64}, Case{1000, 64}, Case{2'000'000'000, 64}}) {
+        SCOPED_TRACE(c.casts);
+        log->Clear();
+        system->castsPerEnemy = c.casts;
+        system->CalculateLocalRaycastDirections();
+        EXPECT_EQ(system->castsPerEnemy, c.expected);
+        EXPECT_EQ(system->raycastLocalDirections.size(), static_cast<std::size_t>(c.expected));
+        EXPECT_EQ(log->Count(LogType::Warning, "is above 64; using 64"), c.casts > 64 ? 1 : 0);
+    }
+    static_assert(game::EnemyMovementSystem::kMaxCastsPerEnemy == 64);
+}
+
 TEST_F(EnemyMovementSystemTest, TheCommandLayoutFollowsTheCopiedFanNotTheAuthoredCount) {
     auto recipe = MakePool({.attackState = false});
     Settle();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
 #include "kit/pooling/ParticlePoolable.h"
+#include "kit/pooling/Pool.h"
 #include "kit/pooling/PoolingManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -210,6 +212,32 @@ TEST_F(PoolingTest, AParticleEffectPlaysWhenRequestedAndReturnsWhenItStops) {
     // Parked effects do not play by themselves.
     for (Transform* t : ParkingNode("Sparks_Parent")->children())
         EXPECT_FALSE(t->gameObject()->GetComponent<ParticleSystem>()->isPlaying());
+}
+
+// A starting size above the limit makes the limit's copies, with an error
+// line, and no size arithmetic overflows (2 * INT_MAX once did). The
+// template here is broken, so the pool stops after its first try.
+TEST_F(PoolingTest, AStartingSizeAboveTheLimitIsCappedWithoutOverflow) {
+    static_assert(PoolRecipe::kMaxStartingPoolSize == 100'000);
+    engine->RegisterPrefab("Broken", [](Transform* parent) { return GameObject::Create("Broken", parent); });
+    for (const int size : {PoolRecipe::kMaxStartingPoolSize + 1, 1'500'000'000, INT_MAX}) {
+        SCOPED_TRACE(size);
+        log->Clear();
+        PoolRecipe recipe("Huge");
+        recipe.poolablePrefab = "Broken";
+        recipe.startingPoolSize = size;
+        std::shared_ptr<ovrel::Pool> pool;
+        ASSERT_NO_THROW(pool = ovrel::Pool::Create(recipe, nullptr));
+        EXPECT_EQ(pool->parkedCount(), 0);
+        EXPECT_EQ(log->Count(LogType::Error, "is above the limit of 100000; 100000 are made"), 1);
+    }
+    // At the limit: no error line.
+    log->Clear();
+    PoolRecipe atLimit("AtLimit");
+    atLimit.poolablePrefab = "Broken";
+    atLimit.startingPoolSize = PoolRecipe::kMaxStartingPoolSize;
+    ovrel::Pool::Create(atLimit, nullptr);
+    EXPECT_EQ(log->Count(LogType::Error, "is above the limit"), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <numeric>
 #include <stdexcept>
@@ -84,6 +85,32 @@ TEST_F(WeightedRandomTest, UniqueSelectionStopsWhenTheListRunsOut) {
     std::sort(picked.begin(), picked.end());
     EXPECT_EQ(std::unique(picked.begin(), picked.end()), picked.end());
     EXPECT_EQ(Pick::SelectMultiple({&light, &heavy}, 7, false).size(), 7u);
+}
+
+// A unique selection never holds more than the list, so a count beyond it
+// (up to INT_MAX) returns each item once and reserves no more than the list.
+TEST_F(WeightedRandomTest, AUniqueSelectionWithAHugeCountReturnsEachItemOnce) {
+    const std::vector<const Item*> items{&light, &heavy, &big};
+    for (const int count : {3, 4, 1000, 1 << 30, INT_MAX - 1, INT_MAX}) {
+        SCOPED_TRACE(count);
+        std::vector<const Item*> picked;
+        ASSERT_NO_THROW(picked = Pick::SelectMultiple(items, count, true));
+        ASSERT_EQ(picked.size(), 3u);
+        EXPECT_LE(picked.capacity(), 3u);
+        std::sort(picked.begin(), picked.end());
+        std::vector<const Item*> expected = items;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(picked, expected);
+    }
+    // Fewer than the list: that many distinct items, reserved for that many.
+    auto two = Pick::SelectMultiple(items, 2, true);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_LE(two.capacity(), 2u);
+    EXPECT_NE(two[0], two[1]);
+    // Non-unique: the count is what it returns, whatever the list's size.
+    const auto many = Pick::SelectMultiple({&light, &heavy}, 50, false);
+    EXPECT_EQ(many.size(), 50u);
+    EXPECT_EQ(Pick::SelectMultiple({&light}, INT_MAX, true), (std::vector<const Item*>{&light}));
 }
 
 TEST_F(WeightedRandomTest, RandomPicksFromLists) {

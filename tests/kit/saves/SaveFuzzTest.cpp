@@ -5,10 +5,12 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "kit/saves/SaveUtility.h"
 #include "kit/saves/ValueDatabase.h"
 #include "tests/kit/saves/SaveTestSupport.h"
+#include "tests/support/JsonMutator.h"
 
 namespace save_tests {
 namespace {
@@ -175,6 +177,7 @@ class SaveFuzzTest : public SaveTest {
     template <class T>
     std::optional<T> CheckLoad(const std::string& text) {
         WriteRaw("Fuzz.ovrel", text);
+        std::filesystem::remove(File("Fuzz.corrupt"));
         log->Clear();
         std::optional<T> loaded = SaveUtility::LoadFromDisk<T>("Fuzz");
         const auto errors = Errors();
@@ -190,7 +193,12 @@ class SaveFuzzTest : public SaveTest {
             EXPECT_EQ(errors.size(), empty ? 0u : 1u) << text;
             if (!errors.empty()) {
                 EXPECT_EQ(errors[0].rfind("LoadFromDisk errored out: ", 0), 0u) << errors[0];
+                // A rejected file is kept beside it, byte for byte.
+                EXPECT_EQ(ReadRaw("Fuzz.corrupt"), text);
             }
+        }
+        if (loaded || errors.empty()) {
+            EXPECT_FALSE(Exists("Fuzz.corrupt")) << text;
         }
         EXPECT_EQ(ReadRaw("Fuzz.ovrel"), text);  // reading never changes the file
         return loaded;
@@ -203,6 +211,10 @@ class SaveFuzzTest : public SaveTest {
         if (!expected) {
             EXPECT_TRUE(db.database().empty()) << text;
             EXPECT_EQ(ReadRaw("Fuzz.ovrel"), R"({"data":[]})");
+            // What the empty database replaced is kept, when it was rejected.
+            if (Exists("Fuzz.corrupt")) {
+                EXPECT_EQ(ReadRaw("Fuzz.corrupt"), text);
+            }
             return false;
         }
         ovrel::OrderedDictionary<bool> last;
@@ -214,8 +226,49 @@ class SaveFuzzTest : public SaveTest {
     }
 };
 
+// Texts that once escaped a loader or lost a record: numbers beyond a double
+// (which the parser reports as out of range, not as a syntax error), values of
+// the wrong type, and one bad member in an otherwise good record. Run as they
+// are, then as seeds of mutations.
+struct HardText {
+    std::string text;
+    bool farmRejected, databaseRejected;  // a member unknown to a record is ignored
+};
+
+const std::vector<HardText>& KnownHardTexts() {
+    static const std::vector<HardText> texts{
+        {"1e400", true, true},
+        {"-1e400", true, true},
+        {"[1e400]", true, true},
+        {R"({"key": 1e400})", true, true},
+        {R"({"unlocked": 1e400})", true, true},
+        {R"({"unlocked": "true"})", true, false},
+        {R"({"slots": [{"level": "3"}]})", true, false},
+        {R"({"slots": [{"level": 1, "growth": 1e400}]})", true, true},
+        {R"({"featured": {"level": 2147483648}})", true, false},
+        {R"({"data": [{"value": 1e400, "key": "a"}]})", true, true},
+        {R"({"data": [{"value": true, "key": "tutorialDone"}, {"value": "yes", "key": "gems50"}]})", false,
+         true},
+        {"\xEF\xBB\xBF{\"data\": [{\"value\": 1, \"key\": \"x\"}]}", false, true},
+    };
+    return texts;
+}
+
+TEST_F(SaveFuzzTest, TheKnownHardTextsAreRejectedAndKept) {
+    for (const HardText& c : KnownHardTexts()) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CheckLoad<FarmData>(c.text).has_value(), !c.farmRejected);
+        EXPECT_EQ(Exists("Fuzz.corrupt"), c.farmRejected);
+        EXPECT_EQ(CheckDatabase(c.text), !c.databaseRejected);
+        if (c.databaseRejected) {
+            EXPECT_EQ(ReadRaw("Fuzz.corrupt"), c.text);
+        }
+    }
+}
+
 TEST_F(SaveFuzzTest, RandomAndMutatedTextsGiveNoneOrAValidRecord) {
     JsonFuzzer fuzz(20261230);
+    testing_support::JsonMutator mutator(20261231);
     int records = 0, databases = 0;
     for (int i = 0; i < 3000; ++i) {
         std::string text;
@@ -224,7 +277,11 @@ TEST_F(SaveFuzzTest, RandomAndMutatedTextsGiveNoneOrAValidRecord) {
                 text = fuzz.Text();
                 break;
             case 1:
-                text = fuzz.Mutate(Seed(fuzz));
+                text = i % 6 == 1
+                           ? mutator.Mutate(
+                                 KnownHardTexts()[static_cast<std::size_t>(i / 6) % KnownHardTexts().size()]
+                                     .text)
+                           : fuzz.Mutate(Seed(fuzz));
                 break;
             default:
                 text = i % 10 == 2 ? fuzz.Bytes() : fuzz.Mutate(fuzz.Text());

@@ -117,17 +117,55 @@ TEST_P(SaveUnreadable, IsLoggedGivesNothingAndLeavesTheFileAsItIs) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind("LoadFromDisk errored out: ", 0), 0u) << errors[0];
     EXPECT_EQ(ReadRaw("Slot.ovrel"), GetParam().bytes);
+    // The rejected file is kept beside it, byte for byte, and the line names the copy.
+    EXPECT_EQ(ReadRaw("Slot.corrupt"), GetParam().bytes);
+    EXPECT_NE(errors[0].find("kept as " + File("Slot.corrupt").string()), std::string::npos) << errors[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SaveUnreadable,
-                         ::testing::Values(Unreadable{"NotJson", "not json"},
-                                           Unreadable{"Truncated", R"({"level":4,"seed":"gol)"},
-                                           Unreadable{"TruncatedAfterMember", R"({"level":4,)"},
-                                           Unreadable{"Whitespace", "  \n"}, Unreadable{"Array", "[1,2]"},
-                                           Unreadable{"WrongType", R"({"level":"four"})"},
-                                           Unreadable{"BadUtf8", "{\"seed\":\"\xff\"}"},
-                                           Unreadable{"Nul", std::string("{\"level\":1}\0{", 13)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, SaveUnreadable,
+    ::testing::Values(Unreadable{"NotJson", "not json"}, Unreadable{"Truncated", R"({"level":4,"seed":"gol)"},
+                      Unreadable{"TruncatedAfterMember", R"({"level":4,)"}, Unreadable{"Whitespace", "  \n"},
+                      Unreadable{"Array", "[1,2]"}, Unreadable{"WrongType", R"({"level":"four"})"},
+                      Unreadable{"BadUtf8", "{\"seed\":\"\xff\"}"},
+                      Unreadable{"Nul", std::string("{\"level\":1}\0{", 13)},
+                      // Numbers beyond a double and values of the wrong type.
+                      Unreadable{"Overflow", "1e400"}, Unreadable{"OverflowInAnArray", "[1e400]"},
+                      Unreadable{"OverflowUnderAnUnknownKey", R"({"key": 1e400})"},
+                      Unreadable{"OverflowInAField", R"({"growth": 1e400})"},
+                      Unreadable{"StringForANumber", R"({"level": 4, "growth": "0.5"})"},
+                      Unreadable{"IntegerOutOfRange", R"({"level": 2147483648})"},
+                      Unreadable{"WrongTypeAfterAByteOrderMark", "\xEF\xBB\xBF{\"level\":\"four\"}"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveTest, TheNewestRejectedFileIsTheOneKeptAndAGoodLoadLeavesItAlone) {
+    WriteRaw("Slot.ovrel", R"({"level":"first"})");
+    EXPECT_FALSE(SaveUtility::LoadFromDisk<SlotData>("Slot"));
+    WriteRaw("Slot.ovrel", R"({"level":"second"})");
+    EXPECT_FALSE(SaveUtility::LoadFromDisk<SlotData>("Slot"));
+    EXPECT_EQ(ReadRaw("Slot.corrupt"), R"({"level":"second"})");  // at most one a record
+    WriteRaw("Slot.ovrel", R"({"level":3})");
+    ASSERT_TRUE(SaveUtility::LoadFromDisk<SlotData>("Slot"));
+    EXPECT_EQ(ReadRaw("Slot.corrupt"), R"({"level":"second"})");
+    EXPECT_EQ(Errors().size(), 2u);
+    // An empty file or no file is no rejection: nothing is kept.
+    WriteRaw("Other.ovrel", "");
+    EXPECT_FALSE(SaveUtility::LoadFromDisk<SlotData>("Other"));
+    EXPECT_FALSE(SaveUtility::LoadFromDisk<SlotData>("Missing"));
+    EXPECT_FALSE(Exists("Other.corrupt"));
+    EXPECT_FALSE(Exists("Missing.corrupt"));
+}
+
+TEST_F(SaveTest, ACopyThatCannotBeKeptIsStillOneErrorLine) {
+    fs::create_directories(File("Slot.corrupt"));
+    WriteRaw("Slot.ovrel", R"({"level":"four"})");
+    EXPECT_FALSE(SaveUtility::LoadFromDisk<SlotData>("Slot"));
+    const auto errors = Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("could not be kept as " + File("Slot.corrupt").string()), std::string::npos)
+        << errors[0];
+    EXPECT_EQ(ReadRaw("Slot.ovrel"), R"({"level":"four"})");
+}
 
 TEST_F(SaveTest, AFolderStandingAtTheSavePathIsAnErrorNotARecord) {
     fs::create_directories(File("Slot.ovrel"));

@@ -116,7 +116,23 @@ TEST_F(ValueDatabaseTest, AnUnreadableFileIsLoggedAndReplacedByAnEmptyDatabase) 
         EXPECT_TRUE(db.database().empty()) << text;
         EXPECT_EQ(log->Count(engine::LogType::Error, "LoadFromDisk errored out: "), 1) << text;
         EXPECT_EQ(ReadRaw("Q.ovrel"), R"({"data":[]})");
+        EXPECT_EQ(ReadRaw("Q.corrupt"), text);  // what the empty database replaced
     }
+}
+
+// One wrong-typed pair rejects the whole file, which the database then
+// replaces with an empty one: the rejected file is kept first, byte for byte.
+TEST_F(ValueDatabaseTest, TheRejectedFileIsKeptBeforeTheEmptyDatabaseIsWritten) {
+    const std::string text =
+        "{\"data\":[{\"value\":true,\"key\":\"tutorialDone\"},\n"
+        "  {\"value\":1,\"key\":\"soundOff\"}]}";
+    WriteRaw("Q.ovrel", text);
+    ValueDatabase<bool> db("Q");
+    EXPECT_TRUE(db.database().empty());
+    EXPECT_EQ(ReadRaw("Q.ovrel"), R"({"data":[]})");
+    EXPECT_EQ(ReadRaw("Q.corrupt"), text);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("Q.corrupt"), std::string::npos) << Errors()[0];
 }
 
 TEST_F(ValueDatabaseTest, AFailedWriteKeepsTheNewValueInMemory) {
