@@ -9,6 +9,35 @@
 
 namespace testing_support {
 
+// The byte-level changes of a JSON text, shared by every fuzz generator: op 0
+// flips a byte, 1 cuts a few, 2 inserts JSON punctuation, 3 truncates, 4
+// repeats a run and 5 puts a byte-order mark in front. `pick(n)` draws in
+// [0, n).
+inline constexpr int kByteChanges = 6;
+template <class Pick>
+void ChangeBytes(std::string& text, std::size_t at, int op, Pick&& pick) {
+    switch (op) {
+        case 0:
+            if (!text.empty()) text[at] = static_cast<char>(pick(256));
+            break;
+        case 1:
+            text.erase(at, static_cast<std::size_t>(1 + pick(8)));
+            break;
+        case 2:
+            text.insert(at, 1, "{}[]\",:-0e.\\tfn"[pick(15)]);
+            break;
+        case 3:
+            text.resize(at);  // truncated
+            break;
+        case 4:
+            text.insert(at, text.substr(at, static_cast<std::size_t>(pick(16))));
+            break;
+        default:
+            text.insert(0, "\xEF\xBB\xBF");
+            break;
+    }
+}
+
 class JsonMutator {
   public:
     explicit JsonMutator(unsigned seed) : rng_(seed) {}
@@ -47,34 +76,16 @@ class JsonMutator {
         for (int i = 0; i < ops; ++i) {
             const std::size_t at =
                 text.empty() ? 0 : static_cast<std::size_t>(Pick(static_cast<int>(text.size())));
-            switch (Pick(8)) {
-                case 0:
-                    if (!text.empty()) text[at] = static_cast<char>(Pick(256));
-                    break;
-                case 1:
-                    text.erase(at, static_cast<std::size_t>(1 + Pick(8)));
-                    break;
-                case 2:
-                    text.insert(at, 1, "{}[]\",:-0e.\\tfn"[Pick(15)]);
-                    break;
-                case 3:
-                    text.resize(at);  // truncated
-                    break;
-                case 4:
-                    text.insert(at, text.substr(at, static_cast<std::size_t>(Pick(16))));
-                    break;
-                case 5:
-                    text.insert(0, "\xEF\xBB\xBF");
-                    break;
-                case 6:
-                    text = ReplaceValue(text, HardNumbers()[static_cast<std::size_t>(
-                                                  Pick(static_cast<int>(HardNumbers().size())))]);
-                    break;
-                default:
-                    if (!values.empty())
-                        text = ReplaceValue(
-                            text, values[static_cast<std::size_t>(Pick(static_cast<int>(values.size())))]);
-                    break;
+            const int op = Pick(8);
+            if (op < kByteChanges) {
+                ChangeBytes(text, at, op, [this](int n) { return Pick(n); });
+            } else if (op == kByteChanges) {
+                text = ReplaceValue(
+                    text,
+                    HardNumbers()[static_cast<std::size_t>(Pick(static_cast<int>(HardNumbers().size())))]);
+            } else if (!values.empty()) {
+                text = ReplaceValue(text,
+                                    values[static_cast<std::size_t>(Pick(static_cast<int>(values.size())))]);
             }
         }
         return text;

@@ -34,28 +34,11 @@ class JsonFuzzer {
         for (int i = 0; i < ops; ++i) {
             const std::size_t at =
                 text.empty() ? 0 : static_cast<std::size_t>(Pick(static_cast<int>(text.size())));
-            switch (Pick(7)) {
-                case 0:
-                    if (!text.empty()) text[at] = static_cast<char>(Pick(256));
-                    break;
-                case 1:
-                    text.erase(at, static_cast<std::size_t>(1 + Pick(8)));
-                    break;
-                case 2:
-                    text.insert(at, 1, "{}[]\",:-0e.\\tfn"[Pick(15)]);
-                    break;
-                case 3:
-                    text.resize(at);  // truncated
-                    break;
-                case 4:
-                    text.insert(at, text.substr(at, static_cast<std::size_t>(Pick(16))));
-                    break;
-                case 5:
-                    text.insert(0, "\xEF\xBB\xBF");
-                    break;
-                default:
-                    text.insert(at, Value(3));
-                    break;
+            const int op = Pick(7);
+            if (op < testing_support::kByteChanges) {
+                testing_support::ChangeBytes(text, at, op, [this](int n) { return Pick(n); });
+            } else {
+                text.insert(at, Value(3));
             }
         }
         return text;
