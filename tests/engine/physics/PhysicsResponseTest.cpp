@@ -10,29 +10,14 @@
 #include "platform/engine/physics/Collision.h"
 #include "platform/engine/physics/Geometry.h"
 #include "platform/engine/physics/Physics.h"
+#include "tests/support/ContactProbe.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-// Records the contact callbacks it receives, one string each.
-class ContactLog : public MonoBehaviour {
-  public:
-    std::vector<std::string> events;
-    void OnTriggerEnter(Collider& other) override { events.push_back("trigger enter " + other.name()); }
-    void OnTriggerStay(Collider& other) override { events.push_back("trigger stay " + other.name()); }
-    void OnTriggerExit(Collider& other) override { events.push_back("trigger exit " + other.name()); }
-    void OnCollisionEnter(const Collision& c) override {
-        events.push_back("collision enter " + c.gameObject->name());
-    }
-    void OnCollisionStay(const Collision& c) override {
-        events.push_back("collision stay " + c.gameObject->name());
-    }
-    void OnCollisionExit(const Collision& c) override {
-        events.push_back("collision exit " + c.gameObject->name());
-    }
-};
+using testing_support::ContactProbe;
 
 class PhysicsResponse : public testing_support::EngineTest {
   protected:
@@ -126,14 +111,14 @@ TEST_F(PhysicsResponse, TheCollidersOfOneBodyNeverCollideWithEachOther) {
     part->transform().SetParent(&compound->transform());
     Sphere(part, 0.5f);
     compound->AddComponent<Rigidbody>();
-    auto* log = compound->AddComponent<ContactLog>();
-    auto* partLog = part->AddComponent<ContactLog>();
+    auto* log = compound->AddComponent<ContactProbe>();
+    auto* partLog = part->AddComponent<ContactProbe>();
     // Two colliders on the same object overlap as well.
     GameObject* pair = Place("pair", {5, 10, 0});
     Box(pair, {1, 1, 1});
     Sphere(pair, 0.7f);
     pair->AddComponent<Rigidbody>();
-    auto* pairLog = pair->AddComponent<ContactLog>();
+    auto* pairLog = pair->AddComponent<ContactProbe>();
     GameObject* plain = Place("plain", {10, 10, 0});
     Box(plain, {1, 1, 1});
     plain->AddComponent<Rigidbody>();
@@ -174,7 +159,7 @@ TEST_F(PhysicsResponse, ATriggerEntersOnlyWhenTheShapesReallyTouch) {
         };
         GameObject* zone = Place("zone", {0, 0, 0});
         add(zone, c.zone)->SetTrigger(true);
-        auto* zoneLog = zone->AddComponent<ContactLog>();
+        auto* zoneLog = zone->AddComponent<ContactProbe>();
         GameObject* probe = Place("probe", {1.01f, 0, 0});
         add(probe, c.probe);
         probe->AddComponent<Rigidbody>()->SetKinematic(true);
@@ -196,7 +181,7 @@ TEST_F(PhysicsResponse, TogglingIsTriggerWhileTouchingEndsTheOldContactAndEnters
     GameObject* ball = Place("ball", {0, 1, 0});
     Sphere(ball, 0.5f);
     ball->AddComponent<Rigidbody>();
-    auto* log = ball->AddComponent<ContactLog>();
+    auto* log = ball->AddComponent<ContactProbe>();
     Fixed(20);  // resting on the floor
     ASSERT_FALSE(log->events.empty());
     ASSERT_EQ(log->events.back(), "collision stay floor");

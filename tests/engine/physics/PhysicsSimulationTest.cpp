@@ -5,36 +5,14 @@
 
 #include "platform/engine/physics/Collision.h"
 #include "platform/engine/physics/Physics.h"
+#include "tests/support/ContactProbe.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-// Records the contact callbacks it receives.
-class ContactProbe : public MonoBehaviour {
-  public:
-    std::vector<std::string> events;
-    bool throwOnEnter = false;
-    void OnTriggerEnter(Collider& other) override {
-        events.push_back("trigger enter " + other.name());
-        if (throwOnEnter) throw std::runtime_error("probe failed");
-    }
-    void OnTriggerStay(Collider& other) override { events.push_back("trigger stay " + other.name()); }
-    void OnTriggerExit(Collider& other) override { events.push_back("trigger exit " + other.name()); }
-    void OnCollisionEnter(const Collision& c) override {
-        events.push_back("collision enter " + c.gameObject->name());
-    }
-    void OnCollisionStay(const Collision& c) override {
-        events.push_back("collision stay " + c.gameObject->name());
-    }
-    void OnCollisionExit(const Collision& c) override {
-        events.push_back("collision exit " + c.gameObject->name());
-    }
-    int Count(const std::string& e) const {
-        return static_cast<int>(std::count(events.begin(), events.end(), e));
-    }
-};
+using testing_support::ContactProbe;
 
 class PhysicsSimulationTest : public testing_support::EngineTest {
   protected:
