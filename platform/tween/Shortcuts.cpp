@@ -21,12 +21,41 @@ std::shared_ptr<ValueTween<Value>> Shortcut(Owner& owner, Value end, float durat
     return t;
 }
 
+// A tween of one axis (0 x, 1 y, 2 z) of a transform's local position.
+std::shared_ptr<ValueTween<float>> LocalMoveAxis(Transform& transform, int axis, float end, float duration) {
+    return Shortcut<float>(
+        transform, end, duration, [axis](Transform& o) { return o.localPosition()[axis]; },
+        [axis](Transform& o, float v) {
+            Vector3 p = o.localPosition();
+            p[axis] = v;
+            o.SetLocalPosition(p);
+        });
+}
+
 }  // namespace
 
 std::shared_ptr<ValueTween<Vector3>> LocalMove(RectTransform& rect, Vector3 end, float duration) {
     return Shortcut<Vector3>(
         rect, end, duration, [](RectTransform& o) { return o.localPosition(); },
         [](RectTransform& o, Vector3 v) { o.SetLocalPosition(v); });
+}
+
+std::shared_ptr<ValueTween<Vector3>> LocalMove(Transform& transform, Vector3 end, float duration) {
+    return Shortcut<Vector3>(
+        transform, end, duration, [](Transform& o) { return o.localPosition(); },
+        [](Transform& o, Vector3 v) { o.SetLocalPosition(v); });
+}
+
+std::shared_ptr<ValueTween<float>> LocalMoveX(Transform& transform, float end, float duration) {
+    return LocalMoveAxis(transform, 0, end, duration);
+}
+
+std::shared_ptr<ValueTween<float>> LocalMoveY(Transform& transform, float end, float duration) {
+    return LocalMoveAxis(transform, 1, end, duration);
+}
+
+std::shared_ptr<ValueTween<float>> LocalMoveZ(Transform& transform, float end, float duration) {
+    return LocalMoveAxis(transform, 2, end, duration);
 }
 
 std::shared_ptr<ValueTween<Vector3>> Move(RectTransform& rect, Vector3 end, float duration) {

@@ -13,6 +13,12 @@ namespace engine::tween {
 
 // A UI element's local position (its pivot's offset from its parent's pivot).
 std::shared_ptr<ValueTween<Vector3>> LocalMove(RectTransform& rect, Vector3 end, float duration);
+// A transform's local position, the whole vector or one axis alone (the
+// other two stay as they are each step, so two one-axis tweens can run at once).
+std::shared_ptr<ValueTween<Vector3>> LocalMove(Transform& transform, Vector3 end, float duration);
+std::shared_ptr<ValueTween<float>> LocalMoveX(Transform& transform, float end, float duration);
+std::shared_ptr<ValueTween<float>> LocalMoveY(Transform& transform, float end, float duration);
+std::shared_ptr<ValueTween<float>> LocalMoveZ(Transform& transform, float end, float duration);
 // A UI element's screen position.
 std::shared_ptr<ValueTween<Vector3>> Move(RectTransform& rect, Vector3 end, float duration);
 // A transform's local scale.

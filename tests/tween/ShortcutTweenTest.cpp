@@ -117,3 +117,63 @@ TEST_F(ShortcutTweenTest, HeightAndAnchoredPositionTweenOneAxisOrBoth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShortcutTweenTest, APlainTransformMovesInLocalSpaceAndDiesWithIt) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform().SetPosition({100, 0, 0});
+    GameObject* child = GameObject::Create("Child", &parent->transform());
+    child->transform().SetLocalPosition({1, 1, 1});
+    engine::tween::LocalMove(child->transform(), {0, 2, 0}, 0.5f)->SetEase(Ease::Linear);
+    Tenths(3);
+    EXPECT_NEAR(child->transform().localPosition().y, 1.6f, 1e-4f);
+    Tenths(3);
+    EXPECT_EQ(child->transform().localPosition(), (engine::Vector3{0, 2, 0}));
+    EXPECT_EQ(child->transform().position(), (engine::Vector3{100, 2, 0}));
+
+    auto t = engine::tween::LocalMove(child->transform(), {5, 5, 5}, 1);
+    engine::Destroy(child);
+    Tenths(2);
+    EXPECT_FALSE(t->IsActive());
+}
+
+// Each one-axis tween moves its own axis and keeps what the others write
+// meanwhile, so two can run side by side.
+TEST_F(ShortcutTweenTest, OneAxisLocalMovesKeepTheOtherAxes) {
+    using Move = std::shared_ptr<engine::tween::ValueTween<float>> (*)(engine::Transform&, float, float);
+    struct Case {
+        const char* name;
+        Move move;
+        int axis;
+    };
+    const Case cases[] = {{"x", engine::tween::LocalMoveX, 0},
+                          {"y", engine::tween::LocalMoveY, 1},
+                          {"z", engine::tween::LocalMoveZ, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* g = GameObject::Create("Moved");
+        g->transform().SetLocalPosition({1, 2, 3});
+        c.move(g->transform(), 10, 0.5f)->SetEase(Ease::Linear);
+        const int other = (c.axis + 1) % 3;
+        engine::tween::Tweens::To(
+            std::function<float()>([g, other] { return g->transform().localPosition()[other]; }),
+            std::function<void(float)>([g, other](float v) {
+                engine::Vector3 p = g->transform().localPosition();
+                p[other] = v;
+                g->transform().SetLocalPosition(p);
+            }),
+            -4.0f, 0.5f)
+            ->SetTarget(g);
+        Tenths(6);
+        const engine::Vector3 p = g->transform().localPosition();
+        EXPECT_FLOAT_EQ(p[c.axis], 10);
+        EXPECT_FLOAT_EQ(p[other], -4);
+        const int third = (c.axis + 2) % 3;
+        EXPECT_FLOAT_EQ(p[third], (engine::Vector3{1, 2, 3})[third]);
+        engine::Destroy(g);
+        Tenths(1);
+    }
+}
+
+}  // namespace
