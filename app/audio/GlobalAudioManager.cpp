@@ -6,6 +6,7 @@
 #include "platform/engine/audio/AudioSettings.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Random.h"
+#include "platform/engine/core/Trace.h"
 #include "platform/engine/io/Prefs.h"
 
 namespace ovrel {
@@ -73,6 +74,7 @@ void GlobalAudioManager::Play(ClipTag tag) {
     source->loop = config->loop;
     source->ignoreListenerPause = config->ignorePause;
     source->Play();
+    engine::Trace::Write(std::string("clip played: ") + ToString(tag), this);
 }
 
 void GlobalAudioManager::Stop(ClipTag tag) {

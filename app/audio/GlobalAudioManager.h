@@ -6,7 +6,8 @@
 // it and changes nothing), then the next source in rotation that exists and
 // is not playing a looped clip (a one-shot still playing is cut off); it
 // searches one full round of the pool at most and, finding none, logs a
-// warning and plays nothing.
+// warning and plays nothing. With tracing on, a source that starts writes
+// "clip played: <tag>".
 #include <map>
 #include <vector>
 

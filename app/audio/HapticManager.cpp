@@ -1,7 +1,10 @@
 #include "app/audio/HapticManager.h"
 
+#include <string>
+
 #include "platform/engine/core/StaticReset.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/core/Trace.h"
 #include "platform/engine/io/Application.h"
 #include "platform/engine/io/Prefs.h"
 
@@ -33,6 +36,7 @@ void HapticManager::Trigger(PresetType type) {
     long& last = (*dict)[type];
     if (last == frame) return;
     engine::haptics::Haptics::PlayPreset(type);
+    engine::Trace::Write(std::string("haptic: ") + engine::haptics::ToString(type));
     last = frame;
     if (engine::Application::isEditor() && engine::haptics::Haptics::mobileTarget())
         engine::haptics::Haptics::Vibrate();

@@ -2,7 +2,7 @@
 // Plays the haptics library's presets, each at most once per frame, and holds
 // the vibration switch ("ovrel_haptics_enabled" in the preference store, on
 // by default). With vibration off nothing plays and the frame records stay
-// as they were.
+// as they were. With tracing on, each play writes "haptic: <preset>".
 #include <map>
 #include <optional>
 
