@@ -166,6 +166,26 @@ class Trevic final : public TrevicSingleton<Trevic> {
     // The same with a value, to ActionsAnalyticsCustomEvent.
     void ANALYTICS_CustomEvent(const std::string& key, float value);
 
+    // ------------------------------------------------------------ mediation
+
+    // The six mediation operations, passed through to the mediation hooks
+    // with start and end log lines. The first show request of each kind in a
+    // session sends its first-of-session event before it reaches the hook.
+    // In editor mode the banner operations do nothing and the others call
+    // the success callback, if given. Empty callbacks are never called.
+    // With no hook set, an operation with callbacks calls the failure
+    // callback (if given) once, between its start and end lines, with a
+    // reason naming the operation. A rewarded show without a placement logs
+    // an error and calls the failure callback with that text, in editor mode
+    // too, and does nothing else.
+    void MEDIATION_ShowBanner();
+    void MEDIATION_DestroyBanner();
+    void MEDIATION_HasInterstitial(SuccessCallback onSuccess, FailureCallback onFail);
+    void MEDIATION_ShowInterstitial(SuccessCallback onSuccess, FailureCallback onFail);
+    void MEDIATION_HasRewarded(SuccessCallback onSuccess, FailureCallback onFail);
+    void MEDIATION_ShowRewarded(const std::string& placement, SuccessCallback onSuccess,
+                                FailureCallback onFail);
+
     // True when the key begins with the name of an event label (case
     // sensitive, no colon needed).
     static bool IsKeyLabeled(std::string_view key);

@@ -2,6 +2,7 @@
 #include "platform/engine/core/StaticReset.h"
 #include "platform/partners/Facebook.h"
 #include "platform/partners/GameAnalytics.h"
+#include "platform/partners/Mediation.h"
 
 namespace engine::partners {
 
@@ -11,6 +12,7 @@ struct State {
     std::vector<std::string> gameAnalyticsJournal;
     bool facebookInitialized = false;
     std::vector<std::string> facebookJournal;
+    std::vector<std::string> mediationJournal;
 };
 State& S() {
     static State state;
@@ -55,6 +57,17 @@ const std::vector<std::string>& Facebook::journal() {
 void Facebook::Reset() {
     S().facebookInitialized = false;
     S().facebookJournal.clear();
+}
+
+void Mediation::ShowMediationDebugger() {
+    (void)resetRegistered;
+    S().mediationJournal.push_back("ShowMediationDebugger");
+}
+const std::vector<std::string>& Mediation::journal() {
+    return S().mediationJournal;
+}
+void Mediation::Reset() {
+    S().mediationJournal.clear();
 }
 
 }  // namespace engine::partners
