@@ -150,6 +150,9 @@ class Engine {
     void Destroy(Object* object);
     void Destroy(Object* object, float seconds);
     void DontDestroyOnLoad(GameObject* object);
+    // True when a destroy of the object, or of a game object it belongs to or
+    // lies under, waits for the end of the frame: it is still alive and found.
+    bool IsQueuedForDestruction(const Object* object) const;
     // Visits every object of the loaded scenes in hierarchy order.
     void ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const;
     template <class T>
@@ -299,6 +302,7 @@ class Engine {
 void Destroy(Object* object);
 void Destroy(Object* object, float seconds);
 void DontDestroyOnLoad(GameObject* object);
+bool IsQueuedForDestruction(const Object* object);
 GameObject* Instantiate(const std::string& prefab, Transform* parent = nullptr);
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
 template <class T>

@@ -240,6 +240,20 @@ void Engine::Destroy(Object* object) {
     destroyQueue_.emplace_back(object);
 }
 
+bool Engine::IsQueuedForDestruction(const Object* object) const {
+    if (!object || !object->alive()) return false;
+    if (object->destroyQueued_) return true;
+    const GameObject* owner = dynamic_cast<const GameObject*>(object);
+    if (!owner) {
+        const auto* component = dynamic_cast<const Component*>(object);
+        owner = component ? component->gameObject() : nullptr;
+    }
+    for (const Transform* t = owner ? &owner->transform() : nullptr; t; t = t->parent()) {
+        if (t->gameObject()->destroyQueued_) return true;
+    }
+    return false;
+}
+
 void Engine::Destroy(Object* object, float seconds) {
     if (!object || !object->alive()) return;
     if (seconds <= 0) return Destroy(object);
@@ -335,6 +349,9 @@ void Destroy(Object* object, float seconds) {
 }
 void DontDestroyOnLoad(GameObject* object) {
     Engine::Current().DontDestroyOnLoad(object);
+}
+bool IsQueuedForDestruction(const Object* object) {
+    return Engine::Current().IsQueuedForDestruction(object);
 }
 GameObject* Instantiate(const std::string& prefab, Transform* parent) {
     return Engine::Current().Instantiate(prefab, parent);

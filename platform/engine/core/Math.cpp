@@ -1,6 +1,7 @@
 #include "platform/engine/core/Math.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
@@ -45,6 +46,18 @@ Vector3 Quaternion::eulerAngles() const {
         return deg < 0 ? deg + 360.0f : deg;
     };
     return {wrap(e.x * Mathf::Rad2Deg), wrap(e.y * Mathf::Rad2Deg), wrap(e.z * Mathf::Rad2Deg)};
+}
+
+namespace {
+// The sRGB decoding curve; its linear toe keeps a negative channel away from
+// the power.
+float GammaToLinear(float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+}  // namespace
+
+Color Color::linear() const {
+    return {GammaToLinear(r), GammaToLinear(g), GammaToLinear(b), a};
 }
 
 Color Color::HSVToRGB(float h, float s, float v, bool hdr) {

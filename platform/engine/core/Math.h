@@ -183,6 +183,9 @@ struct Color {
     // Hue, saturation and value in [0, 1] to RGB; with `hdr` the channels are
     // not clamped to 1.
     static Color HSVToRGB(float h, float s, float v, bool hdr = true);
+    // The colour with R, G and B taken from gamma (sRGB) to linear space on
+    // the sRGB curve; alpha unchanged.
+    Color linear() const;
     static Color Lerp(const Color& x, const Color& y, float t) {
         t = Mathf::Clamp01(t);
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
