@@ -13,7 +13,7 @@ void RegisterGame(engine::Engine& engine, GameSetup setup) {
         engine::Debug::LogError(std::string(e.what()) + "; no enemies or bullets are registered");
     }
     engine.RegisterScene(kBootstrapScene, "Bootstrap", [setup] { BuildBootstrapScene(setup); });
-    engine.RegisterScene(kEntryScene, "Entry", BuildEntryScene);
+    engine.RegisterScene(kEntryScene, "Entry", [setup] { BuildEntryScene(setup); });
     engine.RegisterScene(kBaseScene, "Base", [setup] { BuildBaseScene(setup); });
 }
 

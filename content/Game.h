@@ -16,12 +16,17 @@ inline constexpr int kBaseScene = 2;
 inline constexpr const char* kSdkConfigFile = "TrevicConfigObject.json";
 inline constexpr const char* kSdkSettingsFile = "trevic_settings.json";
 
+// Which provider the ads object gets: the SDK's, or the test provider that
+// answers every request with success or with failure.
+enum class AdsProviderChoice { Trevic, Success, Fail };
+
 struct GameSetup {
     // The settings file laid over the authored SDK configuration; when
     // absent, kSdkSettingsFile in the data folder if it exists.
     std::optional<std::filesystem::path> sdkSettingsFile;
     // The folder of the authored data (the content/data folder by default).
     std::filesystem::path dataFolder = OVREL_CONTENT_DATA_DIR;
+    AdsProviderChoice ads = AdsProviderChoice::Trevic;
 };
 
 void RegisterGame(engine::Engine& engine, GameSetup setup = {});

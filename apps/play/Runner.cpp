@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/ads/AdsManager.h"
 #include "app/flow/GameManager.h"
 #include "app/input/JoystickManager.h"
 #include "content/Game.h"
@@ -68,6 +69,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
     std::string screen = "1080x2340";
     std::string touchFile;
     std::string sdkSettings;
+    std::string ads = "trevic";
     cli.add_option("--frames", frames, "Frames to step (default 600), those in the background included")
         ->check(CLI::PositiveNumber);
     cli.add_option("--seconds", seconds, "Seconds of virtual time to run, time in the background included")
@@ -82,6 +84,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
     cli.add_flag("--dev", o.dev, "Run as a development build");
     cli.add_option("--screen", screen, "Screen size in pixels as WxH (default 1080x2340, portrait)");
     cli.add_option("--touch", touchFile, "Touch script to play (see the README)");
+    cli.add_option("--ads", ads,
+                   "Ads provider: trevic (the SDK, default), success or fail (the test provider)")
+        ->check(CLI::IsMember({"trevic", "success", "fail"}));
     cli.add_flag("--trace", o.trace, "Log each popup shown or hidden and each button clicked");
     cli.get_option("--frames")->excludes(cli.get_option("--seconds"));
     try {
@@ -125,6 +130,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
         }
         o.touches = script.events();
     }
+    o.ads = ads == "success" ? content::AdsProviderChoice::Success
+            : ads == "fail"  ? content::AdsProviderChoice::Fail
+                             : content::AdsProviderChoice::Trevic;
     if (frames) o.frames = *frames;
     o.seconds = seconds;
     if (!sdkSettings.empty()) o.sdkSettings = std::filesystem::path(sdkSettings);
@@ -147,7 +155,7 @@ std::string Rounded(double v) {
 }
 }  // namespace
 
-std::string Summary(engine::Engine& engine) {
+std::string Summary(engine::Engine& engine, const AdCounts& ads) {
     const engine::Scene scene = engine.activeScene();
     std::ostringstream s;
     s << "summary:";
@@ -185,6 +193,7 @@ std::string Summary(engine::Engine& engine) {
     const ovrel::GameVersionHandler::Info version = ovrel::GameVersionHandler::GetVersionInfo();
     s << " firstInstall=" << (version.firstInstall ? "true" : "false");
     s << " loadedVersion=" << version.loadedVersion;
+    s << " interstitials=" << ads.interstitials << " rewarded=" << ads.rewarded << " adFails=" << ads.fails;
     return s.str();
 }
 
@@ -209,6 +218,7 @@ int Run(const Options& options, std::ostream& out, const std::function<void(engi
     });
     int code = 0;
     {
+        AdCounts adCounts;  // before the engine, which outlives its handlers
         engine::Engine engine(settings);
         // The SDK's time keys advance with the frames, not with the host; from
         // a whole second, so that they fall alike in every run.
@@ -217,18 +227,36 @@ int Run(const Options& options, std::ostream& out, const std::function<void(engi
         engine::Trace::SetEnabled(options.trace);
         content::GameSetup setup;
         setup.sdkSettingsFile = options.sdkSettings;
+        setup.ads = options.ads;
         content::RegisterGame(engine, setup);
         auto& screen = engine.service<engine::Touchscreen>();
         for (const auto& touch : options.touches) screen.Schedule(touch.at, touch.input);
         engine.LoadScene(content::kBootstrapScene);
         const double dt = 1.0 / options.fps;
         const long frames = options.FrameCount();
+        // Counts the ads manager's confirmed results from when it is made.
+        engine::Ref<ovrel::AdsIntegration::AdsManager> counted;
+        auto countAds = [&] {
+            ovrel::AdsIntegration::AdsManager* ads = ovrel::AdsIntegration::AdsManager::instance.get();
+            if (!ads || counted == ads) return;
+            counted = ads;
+            ads->AdResultConfirmedEvent.Add([&adCounts](const ovrel::AdsIntegration::AdRequest& request,
+                                                        ovrel::AdsIntegration::AdResult result) {
+                if (result != ovrel::AdsIntegration::AdResult::Success)
+                    ++adCounts.fails;
+                else if (request.adType == ovrel::AdsIntegration::AdType::Rewarded)
+                    ++adCounts.rewarded;
+                else
+                    ++adCounts.interstitials;
+            });
+        };
         for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
             engine.StepFrame(dt);
+            countAds();
             if (afterStep) afterStep(engine);
         }
         engine.Quit();
-        out << Summary(engine) << "\n";
+        out << Summary(engine, adCounts) << "\n";
     }
     engine::Debug::logMessageReceived().Remove(printer);
     return code;

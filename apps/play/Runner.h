@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Game.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/input/TouchScript.h"
 
@@ -27,6 +28,8 @@ struct Options {
     bool trace = false;
     int screenWidth = 1080;
     int screenHeight = 2340;
+    // The ads provider: the SDK's, or the test provider answering success or failure.
+    content::AdsProviderChoice ads = content::AdsProviderChoice::Trevic;
     // The touch script's events (from --touch), in time order.
     std::vector<engine::TouchScriptEvent> touches;
 
@@ -55,7 +58,14 @@ std::optional<std::pair<int, int>> ParseScreenSize(const std::string& text);
 // "N/D" or "N" as a refresh-rate ratio.
 std::optional<engine::RefreshRate> ParseRefreshRate(const std::string& text);
 
+// Ad results delivered in a run: successes per type, and failures.
+struct AdCounts {
+    int interstitials = 0;
+    int rewarded = 0;
+    int fails = 0;
+};
+
 // The closing summary: "summary: key=value ...".
-std::string Summary(engine::Engine& engine);
+std::string Summary(engine::Engine& engine, const AdCounts& ads = {});
 
 }  // namespace play

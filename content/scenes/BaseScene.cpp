@@ -164,6 +164,7 @@ void BuildBaseScene(const GameSetup& setup) {
         engine::Debug::LogError(std::string("The resource counters are not built: ") + e.what());
     }
     BuildPopupLayer();
+    BuildInterstitialBreak(setup);
 }
 
 }  // namespace content

@@ -56,7 +56,7 @@ void BuildSceneLoader() {
 }
 }  // namespace
 
-void BuildEntryScene() {
+void BuildEntryScene(const GameSetup& setup) {
     // First, so the version outcome is known to everything created after it.
     GameObject::Create("GameVersionHandler")->AddComponent<ovrel::GameVersionHandler>();
     GameObject::Create("EntrySceneHandler")->AddComponent<ovrel::EntrySceneHandler>();
@@ -65,6 +65,7 @@ void BuildEntryScene() {
     GameObject* analytics = GameObject::Create("Analytics");
     analytics->AddComponent<ovrel::Analytics>();
     analytics->AddComponent<ovrel::GameEvents>();
+    BuildAdsObject(setup);
     BuildSceneLoader();
 }
 

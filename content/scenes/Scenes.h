@@ -14,7 +14,9 @@ namespace content {
 // The SDK's bootstrap scene: a TrevicInitializer with the authored
 // configuration, which starts the SDK and then opens the entry scene.
 void BuildBootstrapScene(const GameSetup& setup);
-void BuildEntryScene();
+// The entry scene: the entry handler, the SDK initializer, the analytics
+// bridge, the ads object and the loading screen, all kept across loads.
+void BuildEntryScene(const GameSetup& setup);
 // The home base: input, cameras, audio, the ground, the player and the
 // resource counters (from player.json and resources.json in the data folder).
 void BuildBaseScene(const GameSetup& setup);
@@ -29,6 +31,13 @@ void BuildEconomyManagers();
 void BuildGround();
 // The base scene's popups, their manager and the settings controls.
 void BuildPopupLayer();
+
+// The ads object of the entry scene: the provider of the setup's choice, the
+// ads manager and the ads event manager, kept across scene loads.
+void BuildAdsObject(const GameSetup& setup);
+// The interstitial break of a game scene with its countdown panel (from
+// ads.json); a broken definition logs an error and builds nothing.
+void BuildInterstitialBreak(const GameSetup& setup);
 
 // The authored SDK configuration with the settings file (see GameSetup) laid
 // over it. A file that cannot be read is logged and leaves the rest in place.
