@@ -1,7 +1,6 @@
 #include "game/ui/PausePopup.h"
 
-#include <charconv>
-
+#include "game/NumberText.h"
 #include "game/player/PlayerAccessor.h"
 #include "game/player/PlayerInventory.h"
 #include "game/player/PlayerStatManager.h"
@@ -44,15 +43,6 @@ void PausePopup::SetLine(engine::Text* text, const char* label, Stat::Type type)
             bonus = inventory->GetLastAddedItemStat(type);
     }
     text->text = StatLine(label, stat->GetValue(), bonus);
-}
-
-std::string PausePopup::FormatNumber(float value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    if (result.ec != std::errc()) return "0";
-    std::string text(buffer, result.ptr);
-    if (text == "-0") text = "0";
-    return text;
 }
 
 std::string PausePopup::StatLine(const std::string& label, float value, float bonus) {

@@ -35,9 +35,7 @@ class PausePopup : public ovrel::BasePopup<PausePopup> {
     // Fills the four stat lines.
     void SetStat();
 
-    // The shortest decimal text of the float that reads back as it.
-    static std::string FormatNumber(float value);
-    // "<label>: <value>" with " + (<bonus>)" when the bonus is above 0.
+    // "<label>: <value>" (numbers as FormatNumber writes them) with " + (<bonus>)" when the bonus is above 0.
     static std::string StatLine(const std::string& label, float value, float bonus);
 
   private:

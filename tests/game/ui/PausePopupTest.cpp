@@ -5,6 +5,7 @@
 #include "app/popups/PopupAnimator.h"
 #include "app/popups/PopupManager.h"
 #include "app/popups/ToastMessagePopup.h"
+#include "game/NumberText.h"
 #include "game/player/PlayerAccessor.h"
 #include "game/player/PlayerInventory.h"
 #include "game/player/PlayerStatManager.h"
@@ -33,7 +34,7 @@ TEST(PauseStatText, NumbersAreTheShortestTextThatReadsBack) {
                           {110, "110"},       {1e6f, "1000000"}, {1.0f / 3, "0.33333334"},
                           {-0.0f, "0"},       {0, "0"},          {12.75f, "12.75"},
                           {0.0001f, "0.0001"}};
-    for (const auto& c : cases) EXPECT_EQ(PausePopup::FormatNumber(c.value), c.text) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(game::FormatNumber(c.value), c.text) << c.value;
     EXPECT_EQ(PausePopup::StatLine("HP", 110, 10), "HP: 110 + (10)");
     EXPECT_EQ(PausePopup::StatLine("DMG", 5, 0), "DMG: 5");
     EXPECT_EQ(PausePopup::StatLine("DMG", 5, -1), "DMG: 5") << "only a bonus above 0 is shown";
