@@ -1,20 +1,24 @@
 #pragma once
-// The popup that ends a dungeon run after its boss died.
-//
-// For now it is the scene's singleton with its Show entry point, which counts
-// the calls; the popup's button, logo and the run's exit come with the dungeon
-// runs.
-#include "kit/core/MonoSingleton.h"
+// The popup that ends a dungeon run: a boss's death shows it (with its logo),
+// its shown event completes the dungeon, and its button leaves the dungeon
+// like the exit does, hiding the popup and the logo.
+#include "app/popups/BasePopup.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Button.h"
 
 namespace game {
 
-class EndingPopup : public ovrel::MonoSingleton<EndingPopup> {
+class EndingPopup : public ovrel::BasePopup<EndingPopup> {
   public:
-    void Show();
-    int showCount() const { return showCount_; }
+    engine::Ref<engine::Button> button;    // authored
+    engine::Ref<engine::GameObject> logo;  // authored
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Show() override;
 
   private:
-    int showCount_ = 0;
+    void OnButtonClicked();
 };
 
 }  // namespace game

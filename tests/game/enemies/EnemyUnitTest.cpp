@@ -2,6 +2,8 @@
 
 #include "game/dungeon/EndingPopup.h"
 #include "game/ui/DamageCounterManager.h"
+#include "kit/scenes/CanvasVisibilityController.h"
+#include "platform/engine/ui/Canvas.h"
 #include "tests/game/enemies/EnemyTestScene.h"
 
 using namespace engine;
@@ -16,8 +18,12 @@ class EnemyUnitTest : public EnemyTest {
         MakeSystem();
         engine->Build([&] {
             counter = GameObject::Create("Counter")->AddComponent<game::DamageCounterManager>();
-            popup = GameObject::Create("Ending")->AddComponent<game::EndingPopup>();
+            GameObject* ending = GameObject::Create("Ending");
+            ending->AddComponent<engine::CanvasGroup>();
+            ending->AddComponent<ovrel::CanvasVisibilityController>();
+            popup = ending->AddComponent<game::EndingPopup>();
         });
+        popup->PopupShownEvent.Add([this] { ++shown; });
         recipe = MakePool();
         Settle();
     }
@@ -29,6 +35,7 @@ class EnemyUnitTest : public EnemyTest {
 
     game::DamageCounterManager* counter = nullptr;
     game::EndingPopup* popup = nullptr;
+    int shown = 0;
     std::shared_ptr<ovrel::PoolRecipe> recipe;
 };
 
@@ -131,12 +138,12 @@ TEST_F(EnemyUnitTest, ABossDeathShowsTheEndingPopupAfterListenersAndThePoolRetur
     bool insideAtDeath = true;
     e->unit->DeathEvent.Add([&](game::EnemyUnit&) {
         insideAtDeath = e->insidePool;
-        EXPECT_EQ(popup->showCount(), 0);
+        EXPECT_EQ(shown, 0);
     });
-    e->PoolReturnEvent.Add([&](ovrel::StandardPoolable&) { EXPECT_EQ(popup->showCount(), 0); });
+    e->PoolReturnEvent.Add([&](ovrel::StandardPoolable&) { EXPECT_EQ(shown, 0); });
     e->unit->TakeDamage(10);
     EXPECT_FALSE(insideAtDeath);
-    EXPECT_EQ(popup->showCount(), 1);
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(EnemyUnitTest, WithoutCounterOrPopupADeathStillWorks) {

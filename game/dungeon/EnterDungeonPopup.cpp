@@ -1,0 +1,51 @@
+#include "game/dungeon/EnterDungeonPopup.h"
+
+#include "game/dungeon/DungeonDoor.h"
+#include "game/economy/ResourceDisplayer.h"
+
+namespace game {
+
+std::string EnterDungeonPopup::ResourceWord(ResourceType type) {
+    switch (type) {
+        case ResourceType::DungeonTicket:
+            return "TICKET";
+        case ResourceType::Ingot:
+            return "INGOT";
+        case ResourceType::Gem:
+            return "GEM";
+    }
+    return "";
+}
+
+void EnterDungeonPopup::Awake() {
+    BasePopup::Awake();
+    if (IsStray()) return;
+    if (engine::Button* b = buyButton.get()) b->onClick.Add<&EnterDungeonPopup::OnBuy>(this);
+}
+
+void EnterDungeonPopup::OnDestroy() {
+    if (engine::Button* b = buyButton.get()) b->onClick.Remove<&EnterDungeonPopup::OnBuy>(this);
+    BasePopup::OnDestroy();
+}
+
+void EnterDungeonPopup::SetInfo(DungeonDoor& door) {
+    dungeon = &door;
+    resourceCost = door.minEnteranceCost;
+    const bool enough = resourceCost.HasEnoughResources();
+    if (engine::Button* b = buyButton.get()) b->gameObject()->SetActive(enough);
+    if (engine::Text* t = notEnoughText.get()) {
+        t->gameObject()->SetActive(!enough);
+        t->text = "NOT ENOUGH " + ResourceWord(resourceCost.resourceType);
+    }
+    if (engine::Text* t = infoText.get())
+        t->text = "NEED " + std::to_string(resourceCost.amount) + " " +
+                  ResourceDisplayer::GetResourceIcon(resourceCost.resourceType);
+    Show();
+}
+
+void EnterDungeonPopup::OnBuy() {
+    if (DungeonDoor* door = dungeon.get()) door->EnterDungeon();
+    Hide();
+}
+
+}  // namespace game
