@@ -1,5 +1,6 @@
 #include "app/flow/GameManager.h"
 
+#include "kit/core/RoutineHost.h"
 #include "platform/engine/io/Application.h"
 #include "platform/engine/io/Screen.h"
 
@@ -7,9 +8,14 @@ namespace ovrel {
 
 void GameManager::Awake() {
     MonoSingleton::Awake();
+    if (!IsStray()) RoutineHost::Set(this);
     engine::Application::SetTargetFrameRate(60);
     engine::QualitySettings::SetVSyncCount(0);
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+}
+
+void GameManager::OnDestroy() {
+    RoutineHost::Clear(this);
 }
 
 void GameManager::StartGame() {

@@ -1,5 +1,6 @@
 #pragma once
 // Whether a level is active and how the last one ended, with the level events.
+// The live manager is also the kit's routine host (material fades run on it).
 #include "kit/core/MonoSingleton.h"
 
 namespace ovrel {
@@ -17,6 +18,7 @@ class GameManager : public MonoSingleton<GameManager> {
     LevelEndedDelegate LevelEndedEvent;
 
     void Awake() override;
+    void OnDestroy() override;
     void StartGame();
     void EndGame(bool success);
 };

@@ -124,14 +124,16 @@ void Engine::Step() {
     AdvanceAsyncLoads();
     // 9. tweens
     RunPhase(Phase::Tweens);
-    // 10. late update
+    // 10. animation
+    RunPhase(Phase::Animation);
+    // 11. late update
     RunHook<kLateList>();
-    // 11. end of frame
+    // 12. end of frame
     routines_.Resume(time_, true);
     routines_.Sweep();
-    // 12. deferred destroys
+    // 13. deferred destroys
     ProcessDestroys();
-    // 13. scene switch
+    // 14. scene switch
     if (pendingSwitch_ >= 0) {
         const int index = pendingSwitch_;
         auto op = std::move(pendingSwitchOp_);

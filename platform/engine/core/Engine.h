@@ -13,12 +13,14 @@
 //   7. routines resumed: next-frame, frame-count, elapsed-time and predicate waits
 //   8. web and async-load completions (Web hooks; scene-load progress)
 //   9. tweens (Tweens hooks)
-//  10. LateUpdate
-//  11. end-of-frame waits of routines
-//  12. deferred destroys
-//  13. pending scene switch (an asynchronous load that is ready activates)
+//  10. animation: animators advance their states and send their events
+//      (Animation hooks)
+//  11. LateUpdate
+//  12. end-of-frame waits of routines
+//  13. deferred destroys
+//  14. pending scene switch (an asynchronous load that is ready activates)
 // A routine's frame or time wait registered in frame n is first checked in
-// frame n + 1; an end-of-frame wait resumes in phase 11 of the same frame.
+// frame n + 1; an end-of-frame wait resumes in phase 12 of the same frame.
 //
 // While the application is paused (in the background), a step runs no frame:
 // the real-time clock moves on, log lines written off the main thread are
@@ -61,7 +63,7 @@ class Engine {
   public:
     using SceneBuilder = std::function<void()>;
     using PrefabBuilder = std::function<GameObject*(Transform* parent)>;
-    enum class Phase { Input, Pointer, FixedStep, Web, Tweens, Count };
+    enum class Phase { Input, Pointer, FixedStep, Web, Tweens, Animation, Count };
 
     explicit Engine(EngineSettings settings = {}, Clock* clock = nullptr);
     ~Engine();

@@ -288,6 +288,11 @@ void Engine::DestroyNow(Object* object) {
             return;
         }
         DestroyComponentNow(c, true);
+    } else {
+        // An object outside the scenes (a material): it dies, and its memory
+        // stays with whoever holds it.
+        Guard([&] { objectDestroyed_.Raise(object); }, nullptr);
+        object->MarkDead();
     }
 }
 

@@ -3,7 +3,7 @@
 // resuming those whose wait is over in the frame phase it belongs to.
 //
 // A frame, time or predicate wait set in frame n is first checked in frame
-// n + 1 (phase 7); an end-of-frame wait resumes in phase 11 of its frame.
+// n + 1 (phase 7); an end-of-frame wait resumes in phase 12 of its frame.
 // Routines of destroyed objects (the owner or any object up the chain of
 // nested routines) are stopped, never resumed.
 #include <memory>

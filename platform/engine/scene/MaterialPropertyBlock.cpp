@@ -3,8 +3,13 @@
 namespace engine {
 
 float MaterialPropertyBlock::GetFloat(int id) const {
-    auto it = floats_.find(id);
-    return it == floats_.end() ? 0.0f : it->second;
+    const float* v = Find(floats_, id);
+    return v ? *v : 0.0f;
+}
+
+Color MaterialPropertyBlock::GetColor(int id) const {
+    const Color* v = Find(colors_, id);
+    return v ? *v : Color::clear();
 }
 
 }  // namespace engine

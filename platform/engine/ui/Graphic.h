@@ -34,6 +34,7 @@ class Text : public Graphic {
   public:
     Component* CopyTo(GameObject& target) const override { return target.AddCopy(*this); }
     std::string text;
+    float fontSize = 36;  // points
     float alpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }
 };

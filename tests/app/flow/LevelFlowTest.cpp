@@ -5,6 +5,7 @@
 #include "app/flow/GameManager.h"
 #include "app/flow/GameStarter.h"
 #include "app/flow/SDKInitializer.h"
+#include "kit/core/RoutineHost.h"
 #include "platform/engine/io/Screen.h"
 #include "platform/engine/ui/PointerHandlers.h"
 #include "tests/support/EngineFixture.h"
@@ -173,6 +174,18 @@ TEST_F(Entry, LaunchLoadsTheFirstGameScene) {
     Step();  // the launch: no loader, so the scene changes at once
     EXPECT_EQ(engine->activeScene().buildIndex, 2);
     EXPECT_TRUE(ovrel::EntrySceneHandler::instance) << "kept across the load";
+}
+
+TEST_F(Level, TheLiveManagerIsTheKitsRoutineHostUntilItIsDestroyed) {
+    EXPECT_EQ(ovrel::RoutineHost::Get(), manager);
+    const engine::Ref<GameManager> stray = engine::GameObject::Create("Stray")->AddComponent<GameManager>();
+    EXPECT_EQ(ovrel::RoutineHost::Get(), manager) << "a duplicate hosts nothing";
+    Step();
+    EXPECT_FALSE(stray);
+    EXPECT_EQ(ovrel::RoutineHost::Get(), manager);
+    engine::Destroy(manager->gameObject());
+    Step();
+    EXPECT_EQ(ovrel::RoutineHost::Get(), nullptr);
 }
 
 }  // namespace

@@ -71,22 +71,23 @@ TEST_F(FrameLoop, HooksRunInTheDocumentedOrder) {
         journal.push_back("tweens");
         ++tweens;
     });
+    engine->phase(engine::Engine::Phase::Animation).Add([&] { journal.push_back("animation"); });
 
     Step(0.02);  // exactly one fixed step
     EXPECT_EQ(journal, (std::vector<std::string>{"input", "pointer", "physics", "r.Start", "r.Update", "web",
-                                                 "tweens", "r.LateUpdate", "r.endOfFrame"}));
+                                                 "tweens", "animation", "r.LateUpdate", "r.endOfFrame"}));
     journal.clear();
     Step(0.02);
-    EXPECT_EQ(journal,
-              (std::vector<std::string>{"input", "pointer", "r.FixedUpdate", "physics", "r.Update",
-                                        "r.routine", "web", "tweens", "r.LateUpdate", "r.endOfFrame"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"input", "pointer", "r.FixedUpdate", "physics", "r.Update",
+                                                 "r.routine", "web", "tweens", "animation", "r.LateUpdate",
+                                                 "r.endOfFrame"}));
     journal.clear();
     engine::Destroy(g);
     EXPECT_TRUE(journal.empty()) << "destroy is deferred to the end of the frame";
     Step(0.001);  // no fixed step due
-    EXPECT_EQ(journal,
-              (std::vector<std::string>{"input", "pointer", "r.Update", "r.routine", "web", "tweens",
-                                        "r.LateUpdate", "r.endOfFrame", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"input", "pointer", "r.Update", "r.routine", "web", "tweens",
+                                                 "animation", "r.LateUpdate", "r.endOfFrame", "r.OnDisable",
+                                                 "r.OnDestroy"}));
 }
 
 TEST_F(FrameLoop, ObjectsBuiltTogetherAwakeOnceTheWholeTreeExists) {
