@@ -1,6 +1,7 @@
 #include "content/Game.h"
 
 #include "content/definitions/Definition.h"
+#include "content/economy/EconomyPrefabs.h"
 #include "content/enemies/CombatPrefabs.h"
 #include "content/scenes/Scenes.h"
 
@@ -11,6 +12,12 @@ void RegisterGame(engine::Engine& engine, GameSetup setup) {
         RegisterCombatPrefabs(engine, setup);
     } catch (const DefinitionError& e) {
         engine::Debug::LogError(std::string(e.what()) + "; no enemies or bullets are registered");
+    }
+    try {
+        RegisterEconomyPrefabs(engine, setup);
+    } catch (const DefinitionError& e) {
+        engine::Debug::LogError(std::string(e.what()) +
+                                "; no pick-ups, items, zones or price labels are registered");
     }
     engine.RegisterScene(kBootstrapScene, "Bootstrap", [setup] { BuildBootstrapScene(setup); });
     engine.RegisterScene(kEntryScene, "Entry", [setup] { BuildEntryScene(setup); });

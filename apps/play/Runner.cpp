@@ -12,6 +12,7 @@
 #include "app/flow/GameManager.h"
 #include "app/input/JoystickManager.h"
 #include "content/Game.h"
+#include "game/economy/CurrencyCollectibleMovementSystem.h"
 #include "game/economy/ResourceManager.h"
 #include "game/player/PlayerAccessor.h"
 #include "game/player/PlayerMovementController.h"
@@ -190,6 +191,9 @@ std::string Summary(engine::Engine& engine, const AdCounts& ads) {
     s << " gems=" << count(game::ResourceType::Gem);
     s << " ingots=" << count(game::ResourceType::Ingot);
     s << " tickets=" << count(game::ResourceType::DungeonTicket);
+    const game::CurrencyCollectibleMovementSystem* pickups =
+        game::CurrencyCollectibleMovementSystem::instance.get();
+    s << " pickups=" << (pickups ? pickups->count() : 0);
     const ovrel::GameVersionHandler::Info version = ovrel::GameVersionHandler::GetVersionInfo();
     s << " firstInstall=" << (version.firstInstall ? "true" : "false");
     s << " loadedVersion=" << version.loadedVersion;

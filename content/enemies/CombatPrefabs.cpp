@@ -1,8 +1,10 @@
 #include "content/enemies/CombatPrefabs.h"
 
 #include "content/definitions/Definition.h"
+#include "content/economy/AuthoredCosts.h"
 #include "content/enemies/AuthoredAttacks.h"
 #include "content/enemies/CombatLayers.h"
+#include "game/economy/ResourceCollectibleDropper.h"
 #include "game/enemies/AttackState.h"
 #include "game/enemies/ChaseState.h"
 #include "game/enemies/EnemyBullet.h"
@@ -98,6 +100,7 @@ struct EnemyDefinition {
     float maxPlayerDistance, wanderDuration, wanderRadius;
     float attackCooldown, contactDistance;
     std::vector<AttackDefinition> attacks;
+    std::vector<game::ResourceCost> drops;
 };
 
 struct CombatDefinitions {
@@ -134,6 +137,7 @@ CombatDefinitions Read(const Definition& d) {
         x.wanderRadius = w["wanderRadius"].Float();
         x.attackCooldown = e["attackCooldown"].Float();
         x.contactDistance = e["contactDistance"].Float();
+        if (e.Has("drops")) x.drops = ReadCosts(e["drops"]);
         const Definition attacks = e["attacks"];
         if (attacks.size() == 0) attacks.Fail("needs at least one attack");
         for (std::size_t k = 0; k < attacks.size(); ++k) {
@@ -209,6 +213,7 @@ GameObject* BuildEnemy(const EnemyDefinition& d, Transform* parent) {
     mesh->AddComponent<engine::MeshRenderer>();
     movement->meshHolder = &mesh->transform();
     root->AddComponent<game::EnemyContactDamager>()->contactDistance = d.contactDistance;
+    root->AddComponent<game::ResourceCollectibleDropper>()->resourceDrops = d.drops;
 
     GameObject* bar = Child("HealthBar", root);
     bar->transform().SetLocalPosition({0, d.height + 0.4f, 0});

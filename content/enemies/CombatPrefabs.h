@@ -6,8 +6,9 @@
 //
 // Every enemy has a wander, a chase and an attack state (wander first, then
 // attack or chase; chase hands over to attack; attack back to chase), contact
-// damage, a health bar and its attacks: a close strike, bullet volleys or a
-// lobbed missile.
+// damage, a health bar, its attacks (a close strike, bullet volleys or a
+// lobbed missile) and a dropper of its optional "drops" (costs as
+// AuthoredCosts.h reads them: a negative amount is a DefinitionError).
 #include <memory>
 #include <string>
 #include <vector>

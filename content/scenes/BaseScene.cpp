@@ -163,6 +163,11 @@ void BuildBaseScene(const GameSetup& setup) {
     } catch (const DefinitionError& e) {
         engine::Debug::LogError(std::string("The resource counters are not built: ") + e.what());
     }
+    try {
+        BuildPickups(setup);
+    } catch (const DefinitionError& e) {
+        engine::Debug::LogError(std::string("The pick-ups do not move: ") + e.what());
+    }
     BuildPopupLayer();
     BuildInterstitialBreak(setup);
 }

@@ -6,6 +6,7 @@
 #include "app/settings/SettingsController.h"
 #include "app/settings/SettingsPopup.h"
 #include "content/scenes/Scenes.h"
+#include "game/ui/ButtonInteraction.h"
 #include "game/ui/PausePopup.h"
 #include "game/ui/SettingsPopupOpener.h"
 #include "kit/scenes/CanvasVisibilityController.h"
@@ -49,8 +50,12 @@ engine::Text* Label(const char* name, GameObject* parent, Vector2 position, cons
     return label;
 }
 
+// A button with the standard press feedback.
 engine::Button* Button(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    return Element(name, parent, anchor, position, size, true)->AddComponent<engine::Button>();
+    GameObject* g = Element(name, parent, anchor, position, size, true);
+    auto* button = g->AddComponent<engine::Button>();
+    g->AddComponent<game::ButtonInteraction>();
+    return button;
 }
 
 // A popup of type P covering the screen, hidden at start: its own canvas

@@ -27,6 +27,10 @@ void BuildBaseScene(const GameSetup& setup);
 void BuildPlayer(const GameSetup& setup, engine::GameObject* followCamera);
 void BuildResourceHud(const GameSetup& setup);
 void BuildEconomyManagers();
+// The pools, the pick-up spawn manager and movement system (from
+// pickups.json) and the interactable accessor; throws DefinitionError when
+// the movement system's definition is missing or malformed, the rest built.
+void BuildPickups(const GameSetup& setup);
 // The floor of the base and the walls around it.
 void BuildGround();
 // The base scene's popups, their manager and the settings controls.

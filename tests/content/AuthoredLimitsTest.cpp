@@ -37,15 +37,20 @@ class AuthoredLimitsTest : public testing_support::EngineTest {
         nlohmann::ordered_json j = nlohmann::ordered_json::parse(in);
         edit(j);
         std::ofstream(folder.path() / "enemies.json", std::ios::trunc) << j.dump(2);
+        return Folder();
+    }
+    // The folder, with the other definitions RegisterGame reads as authored.
+    content::GameSetup Folder() {
+        std::filesystem::copy_file(std::filesystem::path(OVREL_CONTENT_DATA_DIR) / "pickups.json",
+                                   folder.path() / "pickups.json",
+                                   std::filesystem::copy_options::overwrite_existing);
         content::GameSetup setup;
         setup.dataFolder = folder.path();
         return setup;
     }
     content::GameSetup WithEnemiesText(const std::string& text) {
         std::ofstream(folder.path() / "enemies.json", std::ios::binary | std::ios::trunc) << text;
-        content::GameSetup setup;
-        setup.dataFolder = folder.path();
-        return setup;
+        return Folder();
     }
 };
 

@@ -62,6 +62,10 @@ class DefinitionFuzzTest : public testing_support::EngineTest {
     void Check(const std::string& text) {
         Restart();
         std::ofstream(folder.path() / "enemies.json", std::ios::binary | std::ios::trunc) << text;
+        // The other definitions RegisterGame reads stay as authored.
+        std::filesystem::copy_file(std::filesystem::path(OVREL_CONTENT_DATA_DIR) / "pickups.json",
+                                   folder.path() / "pickups.json",
+                                   std::filesystem::copy_options::overwrite_existing);
         content::GameSetup setup;
         setup.dataFolder = folder.path();
         ASSERT_NO_THROW(content::RegisterGame(*engine, setup)) << text;
