@@ -22,6 +22,7 @@ void RegisterGame(engine::Engine& engine, GameSetup setup) {
     engine.RegisterScene(kBootstrapScene, "Bootstrap", [setup] { BuildBootstrapScene(setup); });
     engine.RegisterScene(kEntryScene, "Entry", [setup] { BuildEntryScene(setup); });
     engine.RegisterScene(kBaseScene, "Base", [setup] { BuildBaseScene(setup); });
+    RegisterDungeonScenes(engine, setup);
 }
 
 }  // namespace content

@@ -12,8 +12,10 @@
 #include "app/flow/GameManager.h"
 #include "app/input/JoystickManager.h"
 #include "content/Game.h"
+#include "game/dungeon/DungeonManager.h"
 #include "game/economy/CurrencyCollectibleMovementSystem.h"
 #include "game/economy/ResourceManager.h"
+#include "game/enemies/EnemyPoolable.h"
 #include "game/player/PlayerAccessor.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerUnit.h"
@@ -194,6 +196,18 @@ std::string Summary(engine::Engine& engine, const AdCounts& ads) {
     const game::CurrencyCollectibleMovementSystem* pickups =
         game::CurrencyCollectibleMovementSystem::instance.get();
     s << " pickups=" << (pickups ? pickups->count() : 0);
+    // The dungeon run; in a dungeon also its enemies out of their pools.
+    const game::DungeonManager* dungeon = game::DungeonManager::instance.get();
+    const bool inDungeon = dungeon && dungeon->IsPlayerInDungeon();
+    s << " inDungeon=" << (inDungeon ? "true" : "false");
+    s << " dungeonIndex=" << (dungeon ? dungeon->GetCurrentDungeonIndex() : 0);
+    s << " dungeonTime=" << Rounded(dungeon ? dungeon->GetAvailableDungeonTime() : 0);
+    if (inDungeon) {
+        int enemies = 0;
+        for (const game::EnemyPoolable* e : engine.FindObjectsOfType<game::EnemyPoolable>())
+            enemies += !e->insidePool;
+        s << " enemies=" << enemies;
+    }
     const ovrel::GameVersionHandler::Info version = ovrel::GameVersionHandler::GetVersionInfo();
     s << " firstInstall=" << (version.firstInstall ? "true" : "false");
     s << " loadedVersion=" << version.loadedVersion;

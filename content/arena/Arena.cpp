@@ -38,7 +38,7 @@ Arena BuildArena(const GameSetup& setup, const ArenaOptions& o) {
         arena.system = systemObject->AddComponent<game::EnemyMovementSystem>();
         ConfigureMovementSystem(*arena.system, setup);
 
-        BuildPlayer(setup, nullptr);
+        BuildPlayer(setup, nullptr, PlayerAttack::Ranged);
 
         for (int i = 0; i < o.obstacles; ++i) {
             const float angle = unit(rng) * 2 * engine::Mathf::PI;

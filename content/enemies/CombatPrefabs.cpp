@@ -94,6 +94,7 @@ struct AttackDefinition {
 
 struct EnemyDefinition {
     std::string name;
+    game::EnemyType type = game::EnemyType::Base;
     int poolSize;
     float radius, height;
     float velocitySmoothing, orientationSmoothing, healthBarSmoothing;
@@ -124,6 +125,13 @@ CombatDefinitions Read(const Definition& d) {
         const Definition e = list[i];
         EnemyDefinition x;
         x.name = e["name"].String();
+        if (e.Has("type")) {
+            const std::string type = e["type"].String();
+            if (type == "Boss")
+                x.type = game::EnemyType::Boss;
+            else if (type != "Base")
+                e["type"].Fail("'" + type + "' is not an enemy type (Base or Boss)");
+        }
         x.poolSize = e["poolSize"].IntAtMost(ovrel::PoolRecipe::kMaxStartingPoolSize);
         x.radius = Positive(e["capsuleRadius"]);
         x.height = Positive(e["capsuleHeight"]);
@@ -205,7 +213,7 @@ GameObject* BuildEnemy(const EnemyDefinition& d, Transform* parent) {
     capsule->SetCenter({0, d.height / 2, 0});
     auto* poolable = root->AddComponent<game::EnemyPoolable>();
     poolable->enemyRecipe = CombatRecipe(root->name());
-    root->AddComponent<game::EnemyUnit>();
+    root->AddComponent<game::EnemyUnit>()->type = d.type;
     auto* movement = root->AddComponent<game::EnemyMovementController>();
     movement->velocity.smoothing = d.velocitySmoothing;
     movement->orientation.smoothing = d.orientationSmoothing;

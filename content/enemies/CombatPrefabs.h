@@ -1,6 +1,7 @@
 #pragma once
 // The authored enemies, their projectiles and the player's bullet, built from
 // enemies.json in the data folder: the prefabs "Enemy.Melee", "Enemy.Shooter",
+// "Enemy.Boss" (the one kind of type Boss, whose death ends a dungeon),
 // "Enemy.Missile", "EnemyBullet", "EnemyMissile" and "PlayerBullet", and
 // their pool recipes as assets under "Pools/<prefab>".
 //

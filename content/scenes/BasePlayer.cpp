@@ -14,6 +14,7 @@
 #include "game/player/CameraPlayerFollower.h"
 #include "game/player/PlayerAccessor.h"
 #include "game/player/PlayerInventory.h"
+#include "game/player/PlayerMeleeController.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerOrientationController.h"
 #include "game/player/PlayerRangedController.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/scene/Animator.h"
 #include "platform/engine/scene/Rig.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Graphic.h"
@@ -144,10 +146,26 @@ void BuildResourceRow(GameObject* list, game::ResourceType type, int index, cons
     controller->addedResourceCountText = added;
 }
 
+// The pickaxe and the animator that swings it: layer 0 walks ("Movement",
+// "AttackMovement"), layer 1 strikes ("Idle", "Attack" of one 2.2 s clip).
+void BuildMelee(GameObject& player, GameObject& mesh) {
+    auto* melee = player.AddComponent<game::PlayerMeleeController>();
+    GameObject* weapon = GameObject::Create("Weapon", &mesh.transform());
+    weapon->transform().SetLocalPosition({0.3f, 1.0f, 0.4f});
+    melee->weapon = weapon;
+    auto* animator = mesh.AddComponent<engine::Animator>();
+    animator->AddState(0, "Movement", 1.0f);
+    animator->AddState(0, "AttackMovement", 1.0f);
+    animator->AddState(1, "Idle", 1.0f);
+    animator->AddState(1, "Attack", game::PlayerMeleeController::DEFAULT_ATTACK_DURATION);
+}
+
 }  // namespace
 
-void BuildPlayer(const GameSetup& setup, GameObject* followCamera) {
-    const PlayerDefinition p = ReadPlayer(Definition::Load(setup.dataFolder / "player.json"));
+void BuildPlayer(const GameSetup& setup, GameObject* followCamera, PlayerAttack attack,
+                 std::optional<Vector3> spawnAt) {
+    PlayerDefinition p = ReadPlayer(Definition::Load(setup.dataFolder / "player.json"));
+    if (spawnAt) p.spawn = *spawnAt;
 
     auto* statManager = GameObject::Create("PlayerStatManager")->AddComponent<game::PlayerStatManager>();
     statManager->stats = p.stats;
@@ -171,14 +189,18 @@ void BuildPlayer(const GameSetup& setup, GameObject* followCamera) {
     auto* orientation = player->AddComponent<game::PlayerOrientationController>();
     orientation->mesh = &mesh->transform();
     orientation->forward.smoothing = p.forwardSmoothing;
-    // The gun: it fires only where there are enemies and a pool of bullets.
     player->SetLayer(kPlayerLayer);
-    auto* gun = player->AddComponent<game::PlayerRangedController>();
-    gun->playerBullet = CombatRecipe("PlayerBullet");
-    GameObject* muzzle = GameObject::Create("Muzzle", &mesh->transform());
-    muzzle->transform().SetLocalPosition({0, 1.2f, 0.5f});
-    gun->bulletSpawnPoint = &muzzle->transform();
-    gun->rangeIndicator = &GameObject::Create("RangeIndicator", &player->transform())->transform();
+    if (attack == PlayerAttack::Melee) {
+        BuildMelee(*player, *mesh);
+    } else {
+        // The gun: it fires only where there are enemies and a pool of bullets.
+        auto* gun = player->AddComponent<game::PlayerRangedController>();
+        gun->playerBullet = CombatRecipe("PlayerBullet");
+        GameObject* muzzle = GameObject::Create("Muzzle", &mesh->transform());
+        muzzle->transform().SetLocalPosition({0, 1.2f, 0.5f});
+        gun->bulletSpawnPoint = &muzzle->transform();
+        gun->rangeIndicator = &GameObject::Create("RangeIndicator", &player->transform())->transform();
+    }
     GameObject* spine = GameObject::Create("Spine", &mesh->transform());
     spine->AddComponent<engine::MultiAimConstraint>()->SetWeight(0);
     player->AddComponent<game::PlayerWeaponIKController>()->spineConstraintWeight.smoothing = 20;

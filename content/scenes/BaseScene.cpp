@@ -142,7 +142,8 @@ void BuildAudio() {
 
 }  // namespace
 
-void BuildBaseScene(const GameSetup& setup) {
+engine::GameObject* BuildGameScene(const GameSetup& setup, PlayerAttack attack,
+                                   std::optional<engine::Vector3> playerAt) {
     GameObject::Create("GameManager")->AddComponent<ovrel::GameManager>();
     GameObject::Create("InputManager")->AddComponent<ovrel::InputManager>()->frameDeltaSmoothing = 0.05f;
     BuildGameCanvas();
@@ -150,11 +151,10 @@ void BuildBaseScene(const GameSetup& setup) {
     GameObject* gameCam = BuildCameras();
     BuildAudio();
     BuildEconomyManagers();
-    BuildGround();
     // A broken definition leaves out what it defines, with an error line that
     // names the file and the member.
     try {
-        BuildPlayer(setup, gameCam);
+        BuildPlayer(setup, gameCam, attack, playerAt);
     } catch (const DefinitionError& e) {
         engine::Debug::LogError(std::string("The player is not built: ") + e.what());
     }
@@ -168,8 +168,15 @@ void BuildBaseScene(const GameSetup& setup) {
     } catch (const DefinitionError& e) {
         engine::Debug::LogError(std::string("The pick-ups do not move: ") + e.what());
     }
-    BuildPopupLayer();
+    GameObject* popups = BuildPopupLayer();
     BuildInterstitialBreak(setup);
+    return popups;
+}
+
+void BuildBaseScene(const GameSetup& setup) {
+    GameObject* popups = BuildGameScene(setup, PlayerAttack::Melee);
+    BuildGround();
+    BuildBaseDungeonFixtures(setup, popups);
 }
 
 }  // namespace content

@@ -5,8 +5,8 @@
 #include "app/popups/ToastMessagePopup.h"
 #include "app/settings/SettingsController.h"
 #include "app/settings/SettingsPopup.h"
+#include "content/scenes/PopupParts.h"
 #include "content/scenes/Scenes.h"
-#include "game/ui/ButtonInteraction.h"
 #include "game/ui/PausePopup.h"
 #include "game/ui/SettingsPopupOpener.h"
 #include "kit/scenes/CanvasVisibilityController.h"
@@ -23,62 +23,6 @@ using engine::RectTransform;
 using engine::Vector2;
 
 namespace {
-
-constexpr Vector2 kCenter{0.5f, 0.5f};
-
-// A UI element placed by its anchor (in the parent) and its size in
-// reference units; it shows an image that catches taps when `catches`.
-GameObject* Element(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                    bool catches) {
-    GameObject* g = GameObject::Create(name, &parent->transform());
-    auto* rt = g->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->anchoredPosition = position;
-    rt->sizeDelta = size;
-    g->AddComponent<engine::Image>()->raycastTarget = catches;
-    return g;
-}
-
-engine::Text* Label(const char* name, GameObject* parent, Vector2 position, const char* text) {
-    GameObject* g = GameObject::Create(name, &parent->transform());
-    auto* rt = g->AddComponent<RectTransform>();
-    rt->anchoredPosition = position;
-    rt->sizeDelta = {760, 80};
-    auto* label = g->AddComponent<engine::Text>();
-    label->raycastTarget = false;
-    label->text = text;
-    return label;
-}
-
-// A button with the standard press feedback.
-engine::Button* Button(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject* g = Element(name, parent, anchor, position, size, true);
-    auto* button = g->AddComponent<engine::Button>();
-    g->AddComponent<game::ButtonInteraction>();
-    return button;
-}
-
-// A popup of type P covering the screen, hidden at start: its own canvas
-// (switched off while faded out), a group faded by the visibility controller
-// on unscaled time (so it fades while the game is paused), and a panel for
-// the content that plays the scale animation.
-template <class P>
-P* Popup(const char* name, GameObject* parent, Vector2 panelAnchor, Vector2 panelPosition, Vector2 panelSize,
-         bool panelCatches, GameObject** panel) {
-    GameObject* g = GameObject::Create(name, &parent->transform());
-    g->AddComponent<RectTransform>()->Stretch();
-    g->AddComponent<engine::Canvas>()->sortingOrder = 30;
-    g->AddComponent<engine::CanvasGroup>();
-    auto* visibility = g->AddComponent<ovrel::CanvasVisibilityController>();
-    visibility->startHidden = true;
-    visibility->alpha.useUnscaledTime = true;
-    visibility->alpha.smoothing = 15;
-    P* popup = g->AddComponent<P>();
-    g->AddComponent<ovrel::PopupRenderOptimizer>();
-    *panel = Element("Panel", g, panelAnchor, panelPosition, panelSize, panelCatches);
-    (*panel)->AddComponent<ovrel::PopupAnimator>();
-    return popup;
-}
 
 void BuildToast(GameObject* canvas) {
     GameObject* panel = nullptr;
@@ -170,7 +114,7 @@ void BuildHud() {
 
 }  // namespace
 
-void BuildPopupLayer() {
+GameObject* BuildPopupLayer() {
     GameObject::Create("PopupManager")->AddComponent<ovrel::PopupManager>();
     BuildHud();
 
@@ -187,6 +131,7 @@ void BuildPopupLayer() {
     BuildPausePopup(canvas);
     BuildSettingsPopup(canvas);
     BuildToast(canvas);
+    return canvas;
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 // Builders of the authored scenes.
 #include <memory>
+#include <optional>
 
 #include "content/Game.h"
 #include "platform/engine/core/GameObject.h"
@@ -11,20 +12,41 @@ class TrevicConfigObject;
 
 namespace content {
 
+// The player's attack: the pickaxe of the base (its crystal) or the gun of
+// the dungeons and the arena.
+enum class PlayerAttack { Melee, Ranged };
+
 // The SDK's bootstrap scene: a TrevicInitializer with the authored
 // configuration, which starts the SDK and then opens the entry scene.
 void BuildBootstrapScene(const GameSetup& setup);
 // The entry scene: the entry handler, the SDK initializer, the analytics
 // bridge, the ads object and the loading screen, all kept across loads.
 void BuildEntryScene(const GameSetup& setup);
-// The home base: input, cameras, audio, the ground, the player and the
-// resource counters (from player.json and resources.json in the data folder).
+// The home base: what every game scene has (below), the ground, and the
+// dungeon door, ticket trader and crystal with their popups.
 void BuildBaseScene(const GameSetup& setup);
+// What every game scene has: the game manager, input, the touch surface and
+// joystick, cameras, audio, the economy managers, the player (with `attack`,
+// at `playerAt` or where player.json puts it), the resource counters and the
+// popup layer, whose canvas it returns for the scene's own popups.
+engine::GameObject* BuildGameScene(const GameSetup& setup, PlayerAttack attack,
+                                   std::optional<engine::Vector3> playerAt = {});
+// A dungeon scene, the one of dungeons.json listed with `buildIndex`.
+void BuildDungeonScene(const GameSetup& setup, int buildIndex);
+// The base's dungeon manager, door and trader (with the enter and ticket
+// popups on `popupCanvas`) and the crystal, from dungeons.json; a broken
+// definition leaves them out with one error line naming the file and member.
+void BuildBaseDungeonFixtures(const GameSetup& setup, engine::GameObject* popupCanvas);
+// The dungeon scenes of dungeons.json, by build index; a broken file
+// registers none, with one error line.
+void RegisterDungeonScenes(engine::Engine& engine, const GameSetup& setup);
 
-// Parts of the base scene. BuildPlayer and BuildResourceHud throw
+// Parts of the game scenes. BuildPlayer and BuildResourceHud throw
 // DefinitionError, having built nothing, when their definition is missing or
-// malformed; the follower goes onto `followCamera` when one is given.
-void BuildPlayer(const GameSetup& setup, engine::GameObject* followCamera);
+// malformed; the follower goes onto `followCamera` when one is given; the
+// player stands at `spawnAt`, or where player.json puts it.
+void BuildPlayer(const GameSetup& setup, engine::GameObject* followCamera,
+                 PlayerAttack attack = PlayerAttack::Ranged, std::optional<engine::Vector3> spawnAt = {});
 void BuildResourceHud(const GameSetup& setup);
 void BuildEconomyManagers();
 // The pools, the pick-up spawn manager and movement system (from
@@ -34,7 +56,7 @@ void BuildPickups(const GameSetup& setup);
 // The floor of the base and the walls around it.
 void BuildGround();
 // The base scene's popups, their manager and the settings controls.
-void BuildPopupLayer();
+engine::GameObject* BuildPopupLayer();
 
 // The ads object of the entry scene: the provider of the setup's choice, the
 // ads manager and the ads event manager, kept across scene loads.

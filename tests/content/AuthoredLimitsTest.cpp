@@ -29,6 +29,12 @@ static_assert(kPoolLimit == 100'000 && kCastLimit == 64);
 
 class AuthoredLimitsTest : public testing_support::EngineTest {
   protected:
+    // The folder holds the authored dungeons beside the table under test, so
+    // that registering the game reads nothing else that is missing.
+    AuthoredLimitsTest() {
+        std::filesystem::copy_file(std::filesystem::path(OVREL_CONTENT_DATA_DIR) / "dungeons.json",
+                                   folder.path() / "dungeons.json");
+    }
     testing_support::TempDir folder;
 
     // The authored enemies.json, changed by `edit`, in a folder of its own.

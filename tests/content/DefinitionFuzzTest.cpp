@@ -57,6 +57,12 @@ std::vector<std::string> Seeds() {
 
 class DefinitionFuzzTest : public testing_support::EngineTest {
   protected:
+    // The folder holds the authored dungeons beside the table under test, so
+    // that registering the game reads nothing else that is missing.
+    DefinitionFuzzTest() {
+        std::filesystem::copy_file(std::filesystem::path(OVREL_CONTENT_DATA_DIR) / "dungeons.json",
+                                   folder.path() / "dungeons.json");
+    }
     testing_support::TempDir folder;
 
     void Check(const std::string& text) {
