@@ -82,12 +82,21 @@ void EnemySpawner::SpawnEnemies() {
     const float h = dungeon ? dungeon->GetCurrentEnemyHealthIncrease() : 0.0f;
     const float s = dungeon ? dungeon->GetCurrentEnemySpeedIncrease() : 0.0f;
     ovrel::PoolingManager* pools = ovrel::PoolingManager::instance.get();
+    // Every spot is picked first, in the order the enemies come, while the
+    // walls are all the physics picture holds: a placed enemy changes the
+    // scene, and each cast after a change would rebuild the collider grid.
+    std::vector<Vector3> spots;
+    for (const EnemySpawnInfo& info : spawnInfo)
+        if (info.spawnCount > 0 && info.enemyRecipe && pools)
+            for (int i = 0; i < info.spawnCount; ++i) spots.push_back(PickSpawnPoint());
+    std::size_t next = 0;
     int spawned = 0;
     for (const EnemySpawnInfo& info : spawnInfo) {
         if (info.spawnCount <= 0 || !info.enemyRecipe || !pools) continue;
         for (int i = 0; i < info.spawnCount; ++i) {
+            const Vector3 at = spots[next++];
             auto* enemy = pools->Request<EnemyPoolable>(
-                *info.enemyRecipe, [this](ovrel::StandardPoolable& p) { OnEnemyRequested(p); });
+                *info.enemyRecipe, [at](ovrel::StandardPoolable& p) { p.transform().SetPosition(at); });
             if (!enemy) break;
             ++spawned;
             if (EnemyUnit* unit = enemy->unit.get()) {
@@ -105,21 +114,24 @@ void EnemySpawner::SpawnEnemies() {
     SetEnabled(false);
 }
 
-void EnemySpawner::OnEnemyRequested(ovrel::StandardPoolable& poolable) {
+Vector3 EnemySpawner::PickSpawnPoint() {
     const float d = engine::Random::Range(0.0f, spawnRadius);
     const float theta = random.NextFloat() * 359.0f;
     const Vector3 offset = engine::Quaternion::AngleAxis(theta, Vector3::up()) * Vector3{0, 0, d};
     const Vector3 origin = transform().position();
-    Vector3 at{origin.x + offset.x, 0, origin.z + offset.z};
     // With d = 0 there is no direction to cast along: the enemy stands on the spawner.
     if (d > 0) {
         engine::RaycastHit hit;
         if (engine::Physics::Raycast(origin + Vector3{0, 1, 0}, offset, hit, d, obstacleLayerMask)) {
             const Vector3 flat = Vector3{offset.x, 0, offset.z}.normalized();
-            at = {hit.point.x - flat.x, 0, hit.point.z - flat.z};
+            return {hit.point.x - flat.x, 0, hit.point.z - flat.z};
         }
     }
-    poolable.transform().SetPosition(at);
+    return {origin.x + offset.x, 0, origin.z + offset.z};
+}
+
+void EnemySpawner::OnEnemyRequested(ovrel::StandardPoolable& poolable) {
+    poolable.transform().SetPosition(PickSpawnPoint());
 }
 
 void EnemySpawner::OnEnemyDeath(EnemyUnit& enemy) {

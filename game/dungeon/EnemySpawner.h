@@ -19,6 +19,7 @@
 #include "game/dungeon/EnemySpawnInfo.h"
 #include "game/dungeon/XorShift32.h"
 #include "platform/engine/core/Component.h"
+#include "platform/engine/core/Math.h"
 
 namespace ovrel {
 class StandardPoolable;
@@ -48,10 +49,15 @@ class EnemySpawner : public engine::MonoBehaviour {
 
     // How many killed enemies have come back after `elapsed` seconds.
     static int ReturnedEnemies(float elapsed, float respawnCooldown);
-    // Places an enemy before it is activated.
+    // A spot within the radius, one metre short of a wall the way there
+    // crosses, at height 0 (a random distance, a direction from the spawner's
+    // generator).
+    engine::Vector3 PickSpawnPoint();
+    // Places an enemy at a picked spot before it is activated.
     void OnEnemyRequested(ovrel::StandardPoolable& poolable);
     void OnEnemyDeath(EnemyUnit& enemy);
-    // The burst: every entry's remaining count taken from its pool.
+    // The burst: every entry's remaining count taken from its pool, each
+    // placed at its spot (all picked before the first leaves its pool).
     void SpawnEnemies();
     bool hasSpawned() const { return spawned_; }
 
