@@ -12,6 +12,7 @@
 #include "app/flow/GameManager.h"
 #include "app/input/JoystickManager.h"
 #include "content/Game.h"
+#include "game/dungeon/DungeonChestManager.h"
 #include "game/dungeon/DungeonManager.h"
 #include "game/economy/CurrencyCollectibleMovementSystem.h"
 #include "game/economy/ResourceManager.h"
@@ -206,6 +207,9 @@ std::string Summary(engine::Engine& engine, const AdCounts& ads) {
         int enemies = 0;
         for (const game::EnemyPoolable* e : engine.FindObjectsOfType<game::EnemyPoolable>())
             enemies += !e->insidePool;
+        const game::DungeonChestManager* chests = game::DungeonChestManager::instance.get();
+        s << " chests=" << (chests ? chests->GetOpenedChestCount() : 0) << "/"
+          << (chests ? chests->GetTotalChestCount() : 0);
         s << " enemies=" << enemies;
     }
     const ovrel::GameVersionHandler::Info version = ovrel::GameVersionHandler::GetVersionInfo();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/economy/AuthoredCosts.h"
 #include "platform/engine/core/Log.h"
 
 namespace content {
@@ -20,14 +21,6 @@ float NotNegative(const Definition& d) {
     return v;
 }
 
-game::ResourceType ResourceTypeOf(const Definition& d) {
-    const std::string name = d.String();
-    for (game::ResourceType t :
-         {game::ResourceType::Gem, game::ResourceType::Ingot, game::ResourceType::DungeonTicket})
-        if (name == game::ToString(t)) return t;
-    d.Fail("'" + name + "' is not a currency (Gem, Ingot or DungeonTicket)");
-}
-
 game::Stat::Type StatTypeOf(const Definition& d) {
     const std::string name = d.String();
     using T = game::Stat::Type;
@@ -40,14 +33,6 @@ game::Stat::Type StatTypeOf(const Definition& d) {
 
 Definition LoadDungeons(const std::filesystem::path& dataFolder) {
     return Definition::Load(dataFolder / kDungeonsFile);
-}
-
-game::ResourceCost ReadCost(const Definition& cost) {
-    game::ResourceCost c;
-    c.resourceType = ResourceTypeOf(cost["resourceType"]);
-    c.amount = cost["amount"].Int();
-    if (c.amount < 0) cost["amount"].Fail("must not be negative");
-    return c;
 }
 
 DungeonRunDefinition ReadDungeonRun(const Definition& file, const engine::Engine& engine) {

@@ -77,6 +77,5 @@ SpawnerDefinition ReadSpawner(const Definition& spawner);
 ChestDefinition ReadChest(const Definition& chest, const engine::Engine& engine);
 // The boss as a spawner of one boss enemy.
 SpawnerDefinition ReadBoss(const Definition& boss);
-game::ResourceCost ReadCost(const Definition& cost);
 
 }  // namespace content

@@ -1,23 +1,54 @@
 #include "content/dungeon/DungeonFixtures.h"
 
+#include "content/economy/EconomyPrefabs.h"
 #include "game/base/InteractionArea.h"
-#include "platform/engine/physics/Collider.h"
-#include "platform/engine/scene/Renderer.h"
+#include "kit/pooling/ParticlePoolable.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Prefab.h"
+#include "platform/engine/scene/Assets.h"
+#include "platform/engine/scene/ParticleSystem.h"
 
 namespace content {
 
-engine::GameObject* BuildInteractionZone(engine::GameObject& parent, float radius, float duration) {
-    engine::GameObject* zone = engine::GameObject::Create("InteractionZone", &parent.transform());
-    auto* trigger = zone->AddComponent<engine::SphereCollider>();
-    trigger->SetTrigger(true);
-    trigger->SetRadius(radius);
-    trigger->SetCenter({0, 1, 0});
-    engine::GameObject* bar = engine::GameObject::Create("Bar", &zone->transform());
-    bar->transform().SetLocalPosition({0, 2.5f, 0});
-    auto* area = zone->AddComponent<game::InteractionArea>();
-    area->interactionDuration = duration;
-    area->interactionBar = bar->AddComponent<engine::MeshRenderer>();
+engine::GameObject* BuildInteractionZone(engine::GameObject& parent, float duration) {
+    if (!engine::Engine::Current().HasPrefab("InteractionZone")) {
+        engine::Debug::LogError(parent.name() +
+                                " has no interaction zone: \"InteractionZone\" is not registered");
+        return nullptr;
+    }
+    engine::GameObject* zone = engine::Instantiate("InteractionZone", &parent.transform());
+    if (zone)
+        if (auto* area = zone->GetComponent<game::InteractionArea>()) area->interactionDuration = duration;
     return zone;
+}
+
+std::shared_ptr<ovrel::PoolRecipe> ChestRewardRecipe(const std::string& name) {
+    if (name.empty()) return nullptr;
+    return PickupRecipe("Pickup." + name);
+}
+
+void RegisterDungeonPrefabs(engine::Engine& engine) {
+    engine.RegisterPrefab("CrystalHitFX", [](engine::Transform* parent) {
+        engine::GameObject* g = engine::GameObject::Create("CrystalHitFX", parent);
+        auto* p = g->AddComponent<engine::ParticleSystem>();
+        p->main.loop = false;
+        p->main.duration = 0.4f;
+        p->main.startLifetime = 0.5f;
+        p->main.playOnAwake = false;
+        g->AddComponent<ovrel::ParticlePoolable>();
+        return g;
+    });
+    engine::AssetRegistry::Register<ovrel::PoolRecipe>(
+        "Pools/CrystalHitFX", std::function<std::shared_ptr<ovrel::PoolRecipe>()>([] {
+            auto recipe = std::make_shared<ovrel::PoolRecipe>("CrystalHitFX");
+            recipe->poolablePrefab = "CrystalHitFX";
+            recipe->startingPoolSize = 4;
+            return recipe;
+        }));
+}
+
+std::shared_ptr<ovrel::PoolRecipe> CrystalHitRecipe() {
+    return engine::AssetRegistry::Load<ovrel::PoolRecipe>("Pools/CrystalHitFX");
 }
 
 }  // namespace content

@@ -7,12 +7,17 @@
 #include "content/dungeon/DungeonFixtures.h"
 #include "content/scenes/PopupParts.h"
 #include "content/scenes/Scenes.h"
+#include "game/base/InteractableAccessor.h"
+#include "game/dungeon/CenterCrystal.h"
 #include "game/dungeon/DungeonDoor.h"
 #include "game/dungeon/DungeonManager.h"
 #include "game/dungeon/DungeonTicketPopup.h"
 #include "game/dungeon/DungeonTicketTrader.h"
 #include "game/dungeon/EnterDungeonPopup.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/scene/ParticleSystem.h"
+#include "platform/engine/scene/Renderer.h"
 
 namespace content {
 
@@ -57,6 +62,31 @@ void BuildTicketPopup(GameObject* canvas) {
     CloseButton(panel);
 }
 
+// The crystal under the interactable accessor, where the tutorial finds the
+// base's controllers: a trigger the player mines it from, the spinning mesh
+// and its drifting glow.
+void BuildCrystal(const BaseDungeonDefinition& base) {
+    auto* accessor = engine::Engine::Current().FindObjectOfType<game::InteractableAccessor>(true);
+    GameObject* g = GameObject::Create("CenterCrystal", accessor ? &accessor->transform() : nullptr);
+    g->transform().SetPosition(base.crystalPosition);
+    auto* trigger = g->AddComponent<engine::SphereCollider>();
+    trigger->SetTrigger(true);
+    trigger->SetRadius(base.crystalTriggerRadius);
+    trigger->SetCenter({0, 1, 0});
+    auto* crystal = g->AddComponent<game::CenterCrystal>();
+    crystal->rotationSpeed = base.crystalRotationSpeed;
+    crystal->gemThrowRadius = base.gemThrowRadius;
+    GameObject* mesh = GameObject::Create("Mesh", &g->transform());
+    mesh->transform().SetLocalPosition({0, 1.2f, 0});
+    mesh->AddComponent<engine::MeshRenderer>();
+    crystal->mesh = &mesh->transform();
+    crystal->hitFXRecipe = CrystalHitRecipe();
+    auto* glow = GameObject::Create("Glow", &mesh->transform())->AddComponent<engine::ParticleSystem>();
+    glow->main.loop = true;
+    glow->main.playOnAwake = true;
+    crystal->glowPc = glow;
+}
+
 }  // namespace
 
 void BuildBaseDungeonFixtures(const GameSetup& setup, GameObject* popupCanvas) {
@@ -81,14 +111,15 @@ void BuildBaseDungeonFixtures(const GameSetup& setup, GameObject* popupCanvas) {
 
     GameObject* door = Fixture("DungeonDoor", base.doorPosition);
     door->AddComponent<game::DungeonDoor>()->minEnteranceCost = base.minEnteranceCost;
-    BuildInteractionZone(*door, 1.5f, base.doorInteractionDuration);
+    BuildInteractionZone(*door, base.doorInteractionDuration);
 
     GameObject* traderObject = Fixture("DungeonTicketTrader", base.traderPosition);
     auto* trader = traderObject->AddComponent<game::DungeonTicketTrader>();
     trader->firstTicketCost = base.firstTicketCost;
     trader->ticketCost = base.ticketCost;
     trader->ticketReward = base.ticketReward;
-    BuildInteractionZone(*traderObject, 1.5f, base.traderInteractionDuration);
+    BuildInteractionZone(*traderObject, base.traderInteractionDuration);
+    BuildCrystal(base);
 
     if (popupCanvas) {
         BuildEnterPopup(popupCanvas);

@@ -1,6 +1,7 @@
 // A dungeon scene: what every game scene has, with the gun; the floor and
 // walls; the enemy movement system and pools; the run's manager and
-// countdown; the spawners and the boss under their spawn manager; the exit a
+// countdown; the spawners and the boss under their spawn manager; the chests
+// under theirs with the chest and boss displays; the exit a
 // few metres from the start with its popup; and the ending popup.
 #include <string>
 
@@ -12,6 +13,10 @@
 #include "content/enemies/CombatPrefabs.h"
 #include "content/scenes/PopupParts.h"
 #include "content/scenes/Scenes.h"
+#include "game/dungeon/BossDisplayer.h"
+#include "game/dungeon/ChestDisplayer.h"
+#include "game/dungeon/DungeonChest.h"
+#include "game/dungeon/DungeonChestManager.h"
 #include "game/dungeon/DungeonExit.h"
 #include "game/dungeon/DungeonManager.h"
 #include "game/dungeon/DungeonTimer.h"
@@ -24,6 +29,9 @@
 #include "kit/pooling/PoolingManager.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/scene/Animator.h"
+#include "platform/engine/scene/ParticleSystem.h"
+#include "platform/engine/scene/Renderer.h"
 #include "platform/engine/ui/Canvas.h"
 
 namespace content {
@@ -88,6 +96,47 @@ void BuildSpawners(const Definition& scene) {
     }
 }
 
+void BuildChest(GameObject& manager, const ChestDefinition& d, const std::string& name) {
+    GameObject* g = GameObject::Create(name.c_str(), &manager.transform());
+    g->transform().SetPosition(d.position);
+    auto* box = g->AddComponent<engine::BoxCollider>();
+    box->SetTrigger(true);
+    box->SetSize({1.6f, 1.2f, 1.2f});
+    box->SetCenter({0, 0.6f, 0});
+    auto* chest = g->AddComponent<game::DungeonChest>();
+    chest->dropsItem = d.dropsItem;
+    chest->itemType = d.itemType;
+    chest->itemStatBonus = d.itemStatBonus;
+    chest->itemPrefab = d.itemPrefab;
+    chest->collectableReward = ChestRewardRecipe(d.collectableReward);
+    GameObject* model = GameObject::Create("Model", &g->transform());
+    model->AddComponent<engine::MeshRenderer>();
+    auto* animator = model->AddComponent<engine::Animator>();
+    animator->AddState(0, "Closed", 1);
+    animator->AddState(0, "Open", 0.7f);
+    GameObject* cover = GameObject::Create("Cover", &model->transform());
+    cover->transform().SetLocalPosition({0, 1, -0.5f});
+    cover->AddComponent<engine::MeshRenderer>();
+    chest->chestCover = &cover->transform();
+    auto* glow = GameObject::Create("Glow", &g->transform())->AddComponent<engine::ParticleSystem>();
+    glow->main.loop = false;
+    glow->main.duration = 1.5f;
+    glow->main.playOnAwake = false;
+}
+
+void BuildChests(const Definition& scene) {
+    GameObject* root = GameObject::Create("DungeonChestManager");
+    root->AddComponent<game::DungeonChestManager>()->healthCollectableRecipe = ChestRewardRecipe("Health");
+    const Definition list = scene["chests"];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        try {
+            BuildChest(*root, ReadChest(list[i], engine::Engine::Current()), "Chest" + std::to_string(i));
+        } catch (const DefinitionError& e) {
+            engine::Debug::LogError(std::string("A chest is not built: ") + e.what());
+        }
+    }
+}
+
 void BuildExitPopup(GameObject* canvas) {
     GameObject* panel = nullptr;
     auto* popup =
@@ -115,10 +164,17 @@ void BuildTimer() {
     hud->AddComponent<engine::RectTransform>()->Stretch();
     auto* scaler = hud->AddComponent<engine::CanvasScaler>();
     scaler->referenceResolution = {1080, 1920};
-    GameObject* g = Element("DungeonTimer", hud, {0.5f, 1}, {0, -140}, {300, 100}, false);
-    auto* text = g->AddComponent<engine::Text>();
-    text->raycastTarget = false;
-    g->AddComponent<game::DungeonTimer>()->timerText = text;
+    auto label = [&](const char* name, engine::Vector2 at) {
+        auto* t = Element(name, hud, {0.5f, 1}, at, {300, 100}, false)->AddComponent<engine::Text>();
+        t->raycastTarget = false;
+        return t;
+    };
+    engine::Text* timer = label("DungeonTimer", {0, -140});
+    timer->gameObject()->AddComponent<game::DungeonTimer>()->timerText = timer;
+    engine::Text* chests = label("ChestDisplay", {-260, -260});
+    chests->gameObject()->AddComponent<game::ChestDisplayer>()->infoText = chests;
+    engine::Text* boss = label("BossDisplay", {260, -260});
+    boss->gameObject()->AddComponent<game::BossDisplayer>()->infoText = boss;
 }
 
 }  // namespace
@@ -163,11 +219,12 @@ void BuildDungeonScene(const GameSetup& setup, int buildIndex) {
     manager->speedIncreasePerLoop = run.speedIncreasePerLoop;
 
     BuildSpawners(file["scenes"][sceneIndex]);
+    BuildChests(file["scenes"][sceneIndex]);
 
     GameObject* exit = GameObject::Create("DungeonExit");
     exit->transform().SetPosition(scene.exit);
     exit->AddComponent<game::DungeonExit>();
-    BuildInteractionZone(*exit, 1.5f, 1);
+    BuildInteractionZone(*exit, 1);
 
     BuildTimer();
     BuildExitPopup(popups);
@@ -175,6 +232,7 @@ void BuildDungeonScene(const GameSetup& setup, int buildIndex) {
 }
 
 void RegisterDungeonScenes(engine::Engine& engine, const GameSetup& setup) {
+    RegisterDungeonPrefabs(engine);
     try {
         const Definition scenes = LoadDungeons(setup.dataFolder)["scenes"];
         for (std::size_t i = 0; i < scenes.size(); ++i) {

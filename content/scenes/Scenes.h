@@ -37,8 +37,8 @@ void BuildDungeonScene(const GameSetup& setup, int buildIndex);
 // popups on `popupCanvas`) and the crystal, from dungeons.json; a broken
 // definition leaves them out with one error line naming the file and member.
 void BuildBaseDungeonFixtures(const GameSetup& setup, engine::GameObject* popupCanvas);
-// The dungeon scenes of dungeons.json, by build index; a broken file
-// registers none, with one error line.
+// The dungeon scenes of dungeons.json, by build index, and the crystal's hit
+// effect; a broken file registers no scene, with one error line.
 void RegisterDungeonScenes(engine::Engine& engine, const GameSetup& setup);
 
 // Parts of the game scenes. BuildPlayer and BuildResourceHud throw
