@@ -18,6 +18,8 @@
 #include "game/economy/ResourceManager.h"
 #include "game/enemies/EnemyPoolable.h"
 #include "game/player/PlayerAccessor.h"
+#include "game/player/PlayerAnimator.h"
+#include "game/player/PlayerHealthBar.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerUnit.h"
 #include "kit/version/GameVersionHandler.h"
@@ -215,6 +217,19 @@ std::string Summary(engine::Engine& engine, const AdCounts& ads) {
     const ovrel::GameVersionHandler::Info version = ovrel::GameVersionHandler::GetVersionInfo();
     s << " firstInstall=" << (version.firstInstall ? "true" : "false");
     s << " loadedVersion=" << version.loadedVersion;
+    // The player's animation: its layer-0 state, the walk blend and the
+    // health bar's shown fill.
+    const game::PlayerAnimator* presenter = engine.FindObjectOfType<game::PlayerAnimator>();
+    const engine::Animator* animator = presenter ? presenter->animator.get() : nullptr;
+    if (animator) {
+        s << " anim=" << animator->GetCurrentStateName(0);
+        s << " moveX=" << Rounded(animator->GetFloat(game::PlayerAnimator::moveXID));
+        s << " moveY=" << Rounded(animator->GetFloat(game::PlayerAnimator::moveYID));
+    } else {
+        s << " anim=none moveX=none moveY=none";
+    }
+    const game::PlayerHealthBar* bar = engine.FindObjectOfType<game::PlayerHealthBar>();
+    s << " healthBar=" << (bar ? Rounded(bar->ratio.currentValue) : "none");
     s << " interstitials=" << ads.interstitials << " rewarded=" << ads.rewarded << " adFails=" << ads.fails;
     return s.str();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "content/definitions/Definition.h"
 #include "content/enemies/CombatLayers.h"
 #include "content/enemies/CombatPrefabs.h"
 #include "content/scenes/Scenes.h"
@@ -18,6 +19,7 @@
 #include "kit/pooling/PoolingManager.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/physics/Physics.h"
+#include "platform/engine/scene/Camera.h"
 
 namespace content {
 
@@ -30,15 +32,30 @@ Arena BuildArena(const GameSetup& setup, const ArenaOptions& o) {
     std::uniform_real_distribution<float> unit(0, 1);
     engine::Engine::Current().Build([&] {
         auto* pools = GameObject::Create("PoolingManager")->AddComponent<ovrel::PoolingManager>();
-        for (const char* kind : kEnemyKinds)
+        for (const char* kind : kEnemyKinds) {
             pools->poolRecipes.push_back(CombatRecipe(std::string("Enemy.") + kind));
+            for (auto& effect : EnemyEffectRecipes(kind)) pools->poolRecipes.push_back(std::move(effect));
+        }
         pools->poolRecipes.push_back(CombatRecipe("PlayerBullet"));
+        try {
+            BuildDamageNumbers(setup, *pools);
+        } catch (const DefinitionError& e) {
+            engine::Debug::LogError(std::string("The damage numbers are not built: ") + e.what());
+        }
 
         auto* systemObject = GameObject::Create("EnemyMovementSystem");
         arena.system = systemObject->AddComponent<game::EnemyMovementSystem>();
         ConfigureMovementSystem(*arena.system, setup);
 
         BuildPlayer(setup, nullptr, PlayerAttack::Ranged);
+
+        // A camera looking down on the middle, for the screen-space presentation.
+        GameObject* camera = GameObject::Create("MainCamera");
+        camera->SetTag("MainCamera");
+        camera->transform().SetPositionAndRotation({-30, 42, -30}, engine::Quaternion::Euler(45, 45, 0));
+        auto* lens = camera->AddComponent<engine::Camera>();
+        lens->orthographic = true;
+        lens->orthographicSize = 30;
 
         for (int i = 0; i < o.obstacles; ++i) {
             const float angle = unit(rng) * 2 * engine::Mathf::PI;

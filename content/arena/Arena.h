@@ -1,7 +1,8 @@
 #pragma once
 // A combat arena for tests and benchmarks: the player at the centre of a
 // plane with box obstacles, the enemy movement system, a pooling manager with
-// the enemy and bullet recipes, and N enemies taken from their pools and
+// the enemy, effect and bullet recipes, a camera over the middle, the damage
+// numbers, and N enemies taken from their pools and
 // placed around the player as a spawner places them (maximum health and
 // speed set), put straight into their chase state.
 #include <vector>

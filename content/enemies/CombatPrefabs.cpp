@@ -7,8 +7,10 @@
 #include "game/economy/ResourceCollectibleDropper.h"
 #include "game/enemies/AttackState.h"
 #include "game/enemies/ChaseState.h"
+#include "game/enemies/EnemyAnimator.h"
 #include "game/enemies/EnemyBullet.h"
 #include "game/enemies/EnemyContactDamager.h"
+#include "game/enemies/EnemyFX.h"
 #include "game/enemies/EnemyHealthBar.h"
 #include "game/enemies/EnemyMissile.h"
 #include "game/enemies/EnemyMovementController.h"
@@ -22,11 +24,13 @@
 #include "game/player/PlayerBullet.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerUnit.h"
+#include "kit/pooling/ParticlePoolable.h"
 #include "platform/engine/core/LayerMask.h"
 #include "platform/engine/core/Prefab.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/scene/Animator.h"
 #include "platform/engine/scene/Assets.h"
 #include "platform/engine/scene/ParticleSystem.h"
 #include "platform/engine/scene/Renderer.h"
@@ -92,10 +96,17 @@ struct AttackDefinition {
     float projectileAngle = 0, projectileScale = 1, serialAttackGap = 0;
 };
 
+struct EffectDefinition {
+    float duration;
+    int poolSize;
+};
+
 struct EnemyDefinition {
     std::string name;
     game::EnemyType type = game::EnemyType::Base;
     int poolSize;
+    float moveClip, idleClip, attackClip;
+    EffectDefinition hitEffect, deathEffect;
     float radius, height;
     float velocitySmoothing, orientationSmoothing, healthBarSmoothing;
     float maxPlayerDistance, wanderDuration, wanderRadius;
@@ -168,6 +179,16 @@ CombatDefinitions Read(const Definition& d) {
             }
             x.attacks.push_back(y);
         }
+        const Definition clips = e["animator"];
+        x.moveClip = Positive(clips["Move"]);
+        x.idleClip = Positive(clips["Idle"]);
+        x.attackClip = Positive(clips["Attack"]);
+        for (auto [member, out] :
+             {std::pair{"hitEffect", &x.hitEffect}, std::pair{"deathEffect", &x.deathEffect}}) {
+            const Definition fx = e[member];
+            out->duration = Positive(fx["duration"]);
+            out->poolSize = fx["poolSize"].IntAtMost(ovrel::PoolRecipe::kMaxStartingPoolSize);
+        }
         c.enemies.push_back(std::move(x));
     }
     const Definition b = d["enemyBullet"];
@@ -184,6 +205,11 @@ CombatDefinitions Read(const Definition& d) {
     c.playerBulletRadius = Positive(p["radius"]);
     c.playerBulletPool = p["poolSize"].IntAtMost(ovrel::PoolRecipe::kMaxStartingPoolSize);
     return c;
+}
+
+// The prefab of an enemy kind's hit or death effect.
+std::string EffectPrefab(const std::string& kind, const char* effect) {
+    return "EnemyFX." + kind + "." + effect;
 }
 
 GameObject* Child(const char* name, GameObject* parent) {
@@ -222,6 +248,15 @@ GameObject* BuildEnemy(const EnemyDefinition& d, Transform* parent) {
     movement->meshHolder = &mesh->transform();
     root->AddComponent<game::EnemyContactDamager>()->contactDistance = d.contactDistance;
     root->AddComponent<game::ResourceCollectibleDropper>()->resourceDrops = d.drops;
+    // The animation controller: "Move" at its normal rate at speed 2 ("Speed" 1).
+    auto* animator = mesh->AddComponent<engine::Animator>();
+    animator->AddState(0, "Move", d.moveClip, true, "Speed");
+    animator->AddState(0, "Idle", d.idleClip, true);
+    animator->AddState(0, "Attack", d.attackClip, false);
+    mesh->AddComponent<game::EnemyAnimator>();
+    auto* fx = root->AddComponent<game::EnemyFX>();
+    fx->hitFXRecipe = CombatRecipe(EffectPrefab(d.name, "Hit"));
+    fx->deathFXRecipe = CombatRecipe(EffectPrefab(d.name, "Death"));
 
     GameObject* bar = Child("HealthBar", root);
     bar->transform().SetLocalPosition({0, d.height + 0.4f, 0});
@@ -269,6 +304,18 @@ GameObject* BuildEnemy(const EnemyDefinition& d, Transform* parent) {
         attackComponent->weight = a.weight;
     }
     return root;
+}
+
+// A pooled one-shot effect: it goes back to its pool when its particles end.
+GameObject* BuildEnemyEffect(const std::string& prefab, const EffectDefinition& d, Transform* parent) {
+    GameObject* g = GameObject::Create(prefab, parent);
+    auto* p = g->AddComponent<engine::ParticleSystem>();
+    p->main.duration = d.duration;
+    p->main.startLifetime = d.duration;
+    p->main.playOnAwake = true;
+    p->main.stopAction = engine::ParticleSystemStopAction::Callback;
+    g->AddComponent<ovrel::ParticlePoolable>();
+    return g;
 }
 
 GameObject* BuildEnemyBullet(const CombatDefinitions& c, Transform* parent) {
@@ -329,6 +376,13 @@ void RegisterRecipe(const std::string& prefab, int size) {
 
 }  // namespace
 
+std::vector<std::shared_ptr<ovrel::PoolRecipe>> EnemyEffectRecipes(const std::string& kind) {
+    std::vector<std::shared_ptr<ovrel::PoolRecipe>> out;
+    for (const char* effect : {"Hit", "Death"})
+        if (auto r = CombatRecipe(EffectPrefab(kind, effect))) out.push_back(std::move(r));
+    return out;
+}
+
 std::shared_ptr<ovrel::PoolRecipe> CombatRecipe(const std::string& prefab) {
     return engine::AssetRegistry::Load<ovrel::PoolRecipe>("Pools/" + prefab);
 }
@@ -342,6 +396,13 @@ void RegisterCombatPrefabs(engine::Engine& engine, const GameSetup& setup) {
         engine.RegisterPrefab(prefab,
                               [defs, i](Transform* parent) { return BuildEnemy(defs->enemies[i], parent); });
         RegisterRecipe(prefab, defs->enemies[i].poolSize);
+        const EnemyDefinition& e = defs->enemies[i];
+        for (auto [effect, fx] : {std::pair{"Hit", &e.hitEffect}, std::pair{"Death", &e.deathEffect}}) {
+            const std::string name = EffectPrefab(e.name, effect);
+            engine.RegisterPrefab(
+                name, [defs, name, fx](Transform* parent) { return BuildEnemyEffect(name, *fx, parent); });
+            RegisterRecipe(name, fx->poolSize);
+        }
     }
     engine.RegisterPrefab("EnemyBullet",
                           [defs](Transform* parent) { return BuildEnemyBullet(*defs, parent); });

@@ -8,8 +8,10 @@
 // Every enemy has a wander, a chase and an attack state (wander first, then
 // attack or chase; chase hands over to attack; attack back to chase), contact
 // damage, a health bar, its attacks (a close strike, bullet volleys or a
-// lobbed missile) and a dropper of its optional "drops" (costs as
-// AuthoredCosts.h reads them: a negative amount is a DefinitionError).
+// lobbed missile), a dropper of its optional "drops" (costs as
+// AuthoredCosts.h reads them: a negative amount is a DefinitionError), an
+// animator ("Move", "Idle", "Attack", the rate parameter "Speed") and pooled
+// hit and death effects ("EnemyFX.<kind>.Hit", "EnemyFX.<kind>.Death").
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +36,9 @@ void RegisterCombatPrefabs(engine::Engine& engine, const GameSetup& setup);
 // The recipe of a registered prefab ("Enemy.Melee", "PlayerBullet", ...);
 // null when there is none.
 std::shared_ptr<ovrel::PoolRecipe> CombatRecipe(const std::string& prefab);
+// The recipes of an enemy kind's pooled hit and death effects ("Melee", ...),
+// for the pooling manager of every scene with that kind.
+std::vector<std::shared_ptr<ovrel::PoolRecipe>> EnemyEffectRecipes(const std::string& kind);
 
 // The authored cast settings applied to a movement system; castsPerEnemy
 // above game::EnemyMovementSystem::kMaxCastsPerEnemy is one error line naming

@@ -205,6 +205,11 @@ void BuildPlayer(const GameSetup& setup, GameObject* followCamera, PlayerAttack 
     spine->AddComponent<engine::MultiAimConstraint>()->SetWeight(0);
     player->AddComponent<game::PlayerWeaponIKController>()->spineConstraintWeight.smoothing = 20;
     player->AddComponent<game::PlayerAccessor>();
+    try {
+        BuildPlayerPresentation(player, setup);
+    } catch (const DefinitionError& e) {
+        engine::Debug::LogError(std::string("The player's presentation is not built: ") + e.what());
+    }
 
     if (followCamera) {
         auto* follower = followCamera->AddComponent<game::CameraPlayerFollower>();

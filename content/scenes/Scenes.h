@@ -6,6 +6,10 @@
 #include "content/Game.h"
 #include "platform/engine/core/GameObject.h"
 
+namespace ovrel {
+class PoolingManager;
+}
+
 namespace Orv::TrevicSDK::Runtime::_Trevic {
 class TrevicConfigObject;
 }
@@ -48,6 +52,16 @@ void RegisterDungeonScenes(engine::Engine& engine, const GameSetup& setup);
 void BuildPlayer(const GameSetup& setup, engine::GameObject* followCamera,
                  PlayerAttack attack = PlayerAttack::Ranged, std::optional<engine::Vector3> spawnAt = {});
 void BuildResourceHud(const GameSetup& setup);
+// The player's animator states and events, effects, material overrider and
+// health bar (presentation.json); throws DefinitionError, having added
+// nothing, when the definition is missing or malformed.
+void BuildPlayerPresentation(engine::GameObject* player, const GameSetup& setup);
+// The damage text prefab (presentation.json), a screen canvas whose
+// full-screen area holds the texts' pool (a parented recipe of `pools`, so
+// call it in the same build) and the manager that shows them; throws
+// DefinitionError, having built nothing, when the definition is missing or
+// malformed.
+void BuildDamageNumbers(const GameSetup& setup, ovrel::PoolingManager& pools);
 void BuildEconomyManagers();
 // The pools, the pick-up spawn manager and movement system (from
 // pickups.json) and the interactable accessor; throws DefinitionError when

@@ -9,6 +9,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Trace.h"
 #include "platform/tween/Tweens.h"
 
 namespace ovrel {
@@ -108,13 +109,23 @@ void OvrelMaterialOverrider::SetAlpha(float value) {
     if (value < 1 && m->renderQueue() != transparentQueue) {
         OvrelShaderExtensions::SetOvrelShader(*m, OvrelShaderType::Transparent);
         m->SetRenderQueue(transparentQueue);
+        TraceSwitch("transparent", transparentQueue);
     } else if ((OvrelShaderExtensions::IsApproximatelyOne(value) || value > 1) &&
                m->renderQueue() != opaqueQueue) {
         OvrelShaderExtensions::SetOvrelShader(*m, OvrelShaderType::Opaque);
         m->SetRenderQueue(opaqueQueue);
+        TraceSwitch("opaque", opaqueQueue);
     }
     m->SetFloat(Toon::alpha, value);
 }
+
+void OvrelMaterialOverrider::TraceSwitch(const char* type, int queue) const {
+    if (engine::Trace::enabled())
+        engine::Trace::Write(
+            std::string("material ") + type + ": " + gameObject()->name() + " queue " + std::to_string(queue),
+            this);
+}
+
 float OvrelMaterialOverrider::GetAlpha() const {
     return GetMaterialFloat(Toon::alpha);
 }

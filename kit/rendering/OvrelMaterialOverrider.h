@@ -78,6 +78,8 @@ class OvrelMaterialOverrider : public engine::MonoBehaviour {
 
   private:
     engine::Routine PulseRoutine(int count, float delay);
+    // With tracing on, one line per opaque/transparent switch (object, queue).
+    void TraceSwitch(const char* type, int queue) const;
     // The live material instance, or nullptr.
     engine::Material* material() const { return overriddenMaterial.get(); }
     void SetMaterialFloat(int id, float value, const char* what);

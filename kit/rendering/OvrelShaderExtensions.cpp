@@ -11,6 +11,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Time.h"
+#include "platform/engine/core/Trace.h"
 
 namespace ovrel {
 
@@ -21,6 +22,13 @@ const int kZWrite = engine::Shader::PropertyToID("_ZWrite");
 const int kSrcBlend = engine::Shader::PropertyToID("_SrcBlend");
 const int kDstBlend = engine::Shader::PropertyToID("_DstBlend");
 constexpr const char* kTransparentKeyword = "_SURFACE_TYPE_TRANSPARENT";
+
+void TraceSwitch(const engine::Renderer& renderer, const char* type, int queue) {
+    if (engine::Trace::enabled())
+        engine::Trace::Write(
+            std::string("material ") + type + ": " + renderer.name() + " queue " + std::to_string(queue),
+            &renderer);
+}
 
 engine::Routine FadeRoutine(engine::Ref<engine::Renderer> renderer, engine::Ref<engine::Material> material,
                             float from, float to, float duration,
@@ -34,8 +42,10 @@ engine::Routine FadeRoutine(engine::Ref<engine::Renderer> renderer, engine::Ref<
         if (!renderer || !material) co_return;
     }
     material->SetFloat(alpha, to);
-    if (to > 1 || OvrelShaderExtensions::IsApproximatelyOne(to))
+    if (to > 1 || OvrelShaderExtensions::IsApproximatelyOne(to)) {
         OvrelShaderExtensions::SetOvrelShader(*material, OvrelShaderType::Opaque);
+        TraceSwitch(*renderer, "opaque", OvrelShaderExtensions::kOpaqueQueue);
+    }
     co_await engine::NextFrame{};
     if (!renderer || !material) co_return;
     if (callback) callback(*renderer);
@@ -90,6 +100,7 @@ void OvrelShaderExtensions::Fade(engine::Renderer* renderer, float to, float dur
     engine::Material* material = renderer->material();
     const float from = material->GetFloat(OvrelShaderUtilities::OvrelToonKeywords::alpha);
     SetOvrelShader(*material, OvrelShaderType::Transparent);
+    TraceSwitch(*renderer, "transparent", kTransparentQueue);
     host->StartRoutine(FadeRoutine(renderer, material, from, to, duration, std::move(callback)));
 }
 

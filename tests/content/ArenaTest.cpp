@@ -13,9 +13,12 @@
 #include "game/enemies/EnemyMovementSystem.h"
 #include "game/enemies/EnemyPoolable.h"
 #include "game/enemies/EnemyStateMachine.h"
+#include "game/player/PlayerAnimator.h"
+#include "game/player/PlayerHealthBar.h"
 #include "game/player/PlayerUnit.h"
 #include "platform/engine/jobs/Jobs.h"
 #include "platform/engine/physics/Physics.h"
+#include "platform/engine/scene/Animator.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -65,6 +68,20 @@ TEST_P(ArenaTest, FiveHundredEnemiesChaseAndAttackForSixHundredFrames) {
         if (dynamic_cast<game::ChaseState*>(state)) ++chasing;
         if (dynamic_cast<game::AttackState*>(state)) ++attacking;
     }
+    // The presentation keeps finite values everywhere it writes them.
+    for (game::EnemyPoolable* e : arena.enemies) {
+        const auto* animator = e->GetComponentInChildren<engine::Animator>(true);
+        ASSERT_NE(animator, nullptr) << e->name();
+        ASSERT_TRUE(std::isfinite(animator->GetFloat("Speed"))) << e->name();
+    }
+    const auto* presenter = FindObjectOfType<game::PlayerAnimator>();
+    ASSERT_NE(presenter, nullptr);
+    EXPECT_TRUE(std::isfinite(presenter->animator->GetFloat("MoveX")));
+    EXPECT_TRUE(std::isfinite(presenter->animator->GetFloat("MoveY")));
+    const auto* bar = FindObjectOfType<game::PlayerHealthBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(std::isfinite(bar->ratio.currentValue));
+    EXPECT_LT(bar->ratio.targetValue, 1) << "the bar follows the hits";
     EXPECT_EQ(chasing + attacking, 500);
     EXPECT_GE(attacking * 3, 500) << attacking << " attacking";
     EXPECT_LT(arena.playerUnit->GetCurrentHealth(), 100);

@@ -106,6 +106,19 @@ void Animator::AddState(int layer, std::string_view name, float length, bool loo
     if (l.current < 0) Switch(layer, 0, 0, 0);
 }
 
+void Animator::SetStateSpeedParameter(int layer, std::string_view state, std::string_view parameter) {
+    const int index = FindState(layer, StringToHash(state));
+    if (index < 0) {
+        Debug::LogError("Animator.SetStateSpeedParameter: state \"" + std::string(state) +
+                            "\" not found on layer " + std::to_string(layer),
+                        this);
+        return;
+    }
+    State& s = layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(index)];
+    s.speedParameter = parameter.empty() ? 0 : StringToHash(parameter);
+    if (s.speedParameter) floats_.try_emplace(s.speedParameter, 1.0f);
+}
+
 void Animator::AddEvent(int layer, std::string_view state, std::string_view event, float time) {
     const int index = FindState(layer, StringToHash(state));
     if (index < 0) {

@@ -87,6 +87,9 @@ class Animator : public Behaviour {
     // already has a value); empty for none.
     void AddState(int layer, std::string_view name, float length, bool loop = true,
                   std::string_view speedParameter = {});
+    // Makes a float parameter multiply an authored state's rate (set to 1
+    // unless it already has a value); an unknown state or layer logs an error.
+    void SetStateSpeedParameter(int layer, std::string_view state, std::string_view parameter);
     // Authors an event `time` seconds into a state's clip (clamped to the
     // clip); an unknown state or layer logs an error.
     void AddEvent(int layer, std::string_view state, std::string_view event, float time);

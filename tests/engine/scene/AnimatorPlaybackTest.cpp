@@ -81,6 +81,17 @@ TEST_F(AnimatorPlaybackTest, AnUnsetMultiplierPlaysAtOneAndAHeldStateStopsAtItsE
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1);
 }
 
+TEST_F(AnimatorPlaybackTest, ARateParameterCanBeGivenToAnAuthoredState) {
+    animator->AddState(0, "Walk", 1);
+    animator->SetStateSpeedParameter(0, "Walk", "MoveSpeed");
+    EXPECT_FLOAT_EQ(animator->GetFloat("MoveSpeed"), 1);
+    animator->SetFloat("MoveSpeed", 2);
+    Steps(15);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-4f);
+    animator->SetStateSpeedParameter(0, "Run", "MoveSpeed");
+    EXPECT_EQ(log->CountOf(LogType::Error), 1);
+}
+
 TEST_F(AnimatorPlaybackTest, PlayStartsTheStateFromItsBeginningWithNoTransition) {
     animator->AddState(0, "Movement", 1);
     animator->AddState(0, "Attack", 2);

@@ -5,6 +5,7 @@
 #include "kit/scenes/CanvasVisibilityController.h"
 #include "platform/engine/ui/Canvas.h"
 #include "tests/game/enemies/EnemyTestScene.h"
+#include "tests/game/ui/DamageTextScene.h"
 
 using namespace engine;
 using namespace enemy_test;
@@ -17,7 +18,6 @@ class EnemyUnitTest : public EnemyTest {
         MakePlayer({0, 0, 0});
         MakeSystem();
         engine->Build([&] {
-            counter = GameObject::Create("Counter")->AddComponent<game::DamageCounterManager>();
             GameObject* ending = GameObject::Create("Ending");
             ending->AddComponent<engine::CanvasGroup>();
             ending->AddComponent<ovrel::CanvasVisibilityController>();
@@ -25,6 +25,7 @@ class EnemyUnitTest : public EnemyTest {
         });
         popup->PopupShownEvent.Add([this] { ++shown; });
         recipe = MakePool();
+        texts = damage_text_test::MakeDamageTexts(*engine);
         Settle();
     }
     game::EnemyPoolable* SpawnReady(float health = 20) {
@@ -33,7 +34,7 @@ class EnemyUnitTest : public EnemyTest {
         return e;
     }
 
-    game::DamageCounterManager* counter = nullptr;
+    damage_text_test::DamageTexts texts;
     game::EndingPopup* popup = nullptr;
     int shown = 0;
     std::shared_ptr<ovrel::PoolRecipe> recipe;
@@ -53,13 +54,13 @@ TEST_F(EnemyUnitTest, AKillingHitRaisesDeathOnceReturnsToThePoolAndIsShown) {
     EXPECT_EQ(damaged, 0);
     EXPECT_TRUE(e->insidePool);
     EXPECT_FALSE(e->gameObject()->activeSelf());
-    ASSERT_EQ(counter->shown().size(), 1u);
-    EXPECT_FLOAT_EQ(counter->shown()[0].number, 30);
-    EXPECT_FLOAT_EQ(counter->shown()[0].size, 1);
+    ASSERT_EQ(texts.Shown().size(), 1u);
+    EXPECT_EQ(texts.Shown()[0]->counter->text, "30");
+    EXPECT_EQ(texts.Shown()[0]->transform().localScale(), (Vector3{1, 1, 1}));
 
     u->TakeDamage(5);  // dead: nothing more
     EXPECT_EQ(deaths, 1);
-    EXPECT_EQ(counter->shown().size(), 1u);
+    EXPECT_EQ(texts.Shown().size(), 1u);
     EXPECT_FLOAT_EQ(u->GetCurrentHealth(), -10);
 }
 
@@ -98,7 +99,7 @@ TEST_F(EnemyUnitTest, DuringTheSpawnScaleUpTheColliderIsOffAndNoDamageEventIsRai
     e->unit->TakeDamage(5);
     EXPECT_EQ(damaged, 0);
     EXPECT_FLOAT_EQ(e->unit->GetCurrentHealth(), 15);
-    EXPECT_EQ(counter->shown().size(), 1u);
+    EXPECT_EQ(texts.Shown().size(), 1u);
     e->unit->TakeDamage(15);  // a killing hit in the window still kills
     EXPECT_EQ(deaths, 1);
 }
@@ -147,7 +148,7 @@ TEST_F(EnemyUnitTest, ABossDeathShowsTheEndingPopupAfterListenersAndThePoolRetur
 }
 
 TEST_F(EnemyUnitTest, WithoutCounterOrPopupADeathStillWorks) {
-    Destroy(counter->gameObject());
+    Destroy(texts.manager->gameObject());
     Destroy(popup->gameObject());
     Step();
     auto* e = SpawnReady(10);
