@@ -34,7 +34,8 @@ const std::array<Trevic::StepCallback*, 20>& Handler::Callbacks() {
         &Trevic::OnMediationInitializationEnd,
         &Trevic::OnSdkInitializationEnd,
     };
-}  // namespace
+    return all;
+}
 
 void Handler::OnEnable() {
     for (Trevic::StepCallback* callback : Callbacks()) callback->Add<&Handler::SetSliderProgress>(this);
