@@ -6,44 +6,43 @@
 #include <limits>
 
 #include "platform/engine/core/Log.h"
-#include "sdk/Trevic.h"
 
 namespace Orv::TrevicSDK::Runtime::_Trevic {
 
-namespace {
 using Handler = TrevicBootstrapSceneLoadingHandler;
 
-// Every step callback of the initialisation, in sequence order.
-Trevic::StepCallback* const kCallbacks[] = {
-    &Trevic::OnSdkInitializationStart,
-    &Trevic::OnPrivacyInitializationStart,
-    &Trevic::OnPrivacyGdprStart,
-    &Trevic::OnPrivacyGdprEnd,
-    &Trevic::OnPrivacyAttStart,
-    &Trevic::OnPrivacyAttEnd,
-    &Trevic::OnPrivacyInitializationEnd,
-    &Trevic::OnSocialsInitializationStart,
-    &Trevic::OnSocialsInitializationEnd,
-    &Trevic::OnTreviclyticsInitializationStart,
-    &Trevic::OnRemoteConfigInitializationStart,
-    &Trevic::OnRemoteConfigInitializationEnd,
-    &Trevic::OnTreviclyticsInitializationEnd,
-    &Trevic::OnAnalyticsInitializationStart,
-    &Trevic::OnAnalyticsInitializationEnd,
-    &Trevic::OnAttributionInitializationStart,
-    &Trevic::OnAttributionInitializationEnd,
-    &Trevic::OnMediationInitializationStart,
-    &Trevic::OnMediationInitializationEnd,
-    &Trevic::OnSdkInitializationEnd,
-};
-}  // namespace
+const std::array<Trevic::StepCallback*, 20>& Handler::Callbacks() {
+    static const std::array<Trevic::StepCallback*, 20> all = {
+        &Trevic::OnSdkInitializationStart,
+        &Trevic::OnPrivacyInitializationStart,
+        &Trevic::OnPrivacyGdprStart,
+        &Trevic::OnPrivacyGdprEnd,
+        &Trevic::OnPrivacyAttStart,
+        &Trevic::OnPrivacyAttEnd,
+        &Trevic::OnPrivacyInitializationEnd,
+        &Trevic::OnSocialsInitializationStart,
+        &Trevic::OnSocialsInitializationEnd,
+        &Trevic::OnTreviclyticsInitializationStart,
+        &Trevic::OnRemoteConfigInitializationStart,
+        &Trevic::OnRemoteConfigInitializationEnd,
+        &Trevic::OnTreviclyticsInitializationEnd,
+        &Trevic::OnAnalyticsInitializationStart,
+        &Trevic::OnAnalyticsInitializationEnd,
+        &Trevic::OnAttributionInitializationStart,
+        &Trevic::OnAttributionInitializationEnd,
+        &Trevic::OnMediationInitializationStart,
+        &Trevic::OnMediationInitializationEnd,
+        &Trevic::OnSdkInitializationEnd,
+    };
+    return all;
+}
 
 void Handler::OnEnable() {
-    for (Trevic::StepCallback* callback : kCallbacks) callback->Add<&Handler::SetSliderProgress>(this);
+    for (Trevic::StepCallback* callback : Callbacks()) callback->Add<&Handler::SetSliderProgress>(this);
 }
 
 void Handler::OnDisable() {
-    for (Trevic::StepCallback* callback : kCallbacks) callback->Remove<&Handler::SetSliderProgress>(this);
+    for (Trevic::StepCallback* callback : Callbacks()) callback->Remove<&Handler::SetSliderProgress>(this);
 }
 
 int Handler::RoundPercent(float progress) {

@@ -8,11 +8,13 @@
 // A missing or destroyed widget is skipped. The handler never throws, so a
 // later subscriber of the same callback (the initializer's end handler) is
 // always reached.
+#include <array>
 #include <string>
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Slider.h"
+#include "sdk/Trevic.h"
 
 namespace Orv::TrevicSDK::Runtime::_Trevic {
 
@@ -25,6 +27,9 @@ class TrevicBootstrapSceneLoadingHandler final : public engine::MonoBehaviour {
     void OnEnable() override;
     void OnDisable() override;
     void SetSliderProgress(float progress, const std::string& text);
+
+    // The twenty step callbacks it listens to, in sequence order.
+    static const std::array<Trevic::StepCallback*, 20>& Callbacks();
 
     // The percentage shown for a progress: to the nearest whole number,
     // halves to the even one, whatever the rounding mode in force; NaN gives 0

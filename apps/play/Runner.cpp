@@ -26,7 +26,11 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Trace.h"
 #include "platform/engine/io/Files.h"
+#include "platform/engine/io/Screen.h"
 #include "platform/engine/io/WallClock.h"
+#include "platform/engine/ui/EventSystemComponent.h"
+#include "platform/engine/ui/Graphic.h"
+#include "sdk/TrevicBootstrapSceneLoadingHandler.h"
 
 namespace play {
 
@@ -63,6 +67,22 @@ std::optional<std::pair<int, int>> ParseScreenSize(const std::string& text) {
     return size;
 }
 
+std::optional<engine::Rect> ParseSafeArea(const std::string& text) {
+    float v[4];
+    std::string_view rest(text);
+    for (int i = 0; i < 4; ++i) {
+        const auto comma = rest.find(',');
+        if ((comma == std::string_view::npos) != (i == 3)) return std::nullopt;
+        const std::string_view part = rest.substr(0, comma);
+        const auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), v[i]);
+        if (part.empty() || ec != std::errc() || p != part.data() + part.size() || !std::isfinite(v[i]))
+            return std::nullopt;
+        if (i < 3) rest.remove_prefix(comma + 1);
+    }
+    if (v[2] <= 0 || v[3] <= 0) return std::nullopt;
+    return engine::Rect{v[0], v[1], v[2], v[3]};
+}
+
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                                     int& exitCode) {
     Options o;
@@ -76,6 +96,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
     std::string touchFile;
     std::string sdkSettings;
     std::string ads = "trevic";
+    std::string safeArea;
     cli.add_option("--frames", frames, "Frames to step (default 600), those in the background included")
         ->check(CLI::PositiveNumber);
     cli.add_option("--seconds", seconds, "Seconds of virtual time to run, time in the background included")
@@ -89,6 +110,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
         ->check(CLI::ExistingFile);
     cli.add_flag("--dev", o.dev, "Run as a development build");
     cli.add_option("--screen", screen, "Screen size in pixels as WxH (default 1080x2340, portrait)");
+    cli.add_option(
+        "--safe-area", safeArea,
+        "The screen's safe area in pixels as X,Y,W,H, origin bottom-left (default the whole screen)");
     cli.add_option("--touch", touchFile, "Touch script to play (see the README)");
     cli.add_option("--ads", ads,
                    "Ads provider: trevic (the SDK, default), success or fail (the test provider)")
@@ -121,6 +145,16 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
     }
     o.screenWidth = size->first;
     o.screenHeight = size->second;
+    if (!safeArea.empty()) {
+        o.safeArea = ParseSafeArea(safeArea);
+        if (!o.safeArea) {
+            err << "play: --safe-area wants X,Y,W,H with a width and height above 0, got '" << safeArea
+                << "'\n"
+                << cli.help();
+            exitCode = 2;
+            return std::nullopt;
+        }
+    }
     if (!touchFile.empty()) {
         std::ifstream in(touchFile);
         if (!in) {
@@ -231,8 +265,32 @@ std::string Summary(engine::Engine& engine, const AdCounts& ads) {
     const game::PlayerHealthBar* bar = engine.FindObjectOfType<game::PlayerHealthBar>();
     s << " healthBar=" << (bar ? Rounded(bar->ratio.currentValue) : "none");
     s << " interstitials=" << ads.interstitials << " rewarded=" << ads.rewarded << " adFails=" << ads.fails;
+    s << " eventSystems=" << engine::EventSystemComponent::LiveCount();
     return s.str();
 }
+
+namespace {
+// Traces what the loading display shows, read from its widgets once a frame,
+// each time it changes (the handler itself logs nothing).
+class LoadingDisplayTrace {
+  public:
+    void Check() {
+        using Orv::TrevicSDK::Runtime::_Trevic::TrevicBootstrapSceneLoadingHandler;
+        const auto* handler = engine::FindObjectOfType<TrevicBootstrapSceneLoadingHandler>();
+        if (!handler) return;
+        const engine::Text* details = handler->textDetails.get();
+        const engine::Text* progress = handler->textProgress.get();
+        std::string shown = (details ? details->text : "") + " " + (progress ? progress->text : "");
+        if (shown == last_ || (details && details->text.empty() && progress && progress->text.empty()))
+            return;
+        last_ = shown;
+        engine::Trace::Write("loading: " + shown);
+    }
+
+  private:
+    std::string last_;
+};
+}  // namespace
 
 int Run(const Options& options, std::ostream& out, const std::function<void(engine::Engine&)>& afterStep) {
     std::error_code ec;
@@ -268,6 +326,7 @@ int Run(const Options& options, std::ostream& out, const std::function<void(engi
         content::RegisterGame(engine, setup);
         auto& screen = engine.service<engine::Touchscreen>();
         for (const auto& touch : options.touches) screen.Schedule(touch.at, touch.input);
+        if (options.safeArea) engine::Screen::SetSafeArea(*options.safeArea);
         engine.LoadScene(content::kBootstrapScene);
         const double dt = 1.0 / options.fps;
         const long frames = options.FrameCount();
@@ -287,9 +346,11 @@ int Run(const Options& options, std::ostream& out, const std::function<void(engi
                     ++adCounts.interstitials;
             });
         };
+        LoadingDisplayTrace loading;
         for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
             engine.StepFrame(dt);
             countAds();
+            if (options.trace) loading.Check();
             if (afterStep) afterStep(engine);
         }
         engine.Quit();

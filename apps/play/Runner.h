@@ -30,6 +30,9 @@ struct Options {
     int screenHeight = 2340;
     // The ads provider: the SDK's, or the test provider answering success or failure.
     content::AdsProviderChoice ads = content::AdsProviderChoice::Trevic;
+    // The part of the screen free of notches and bars (pixels, origin
+    // bottom-left); the whole screen when not given.
+    std::optional<engine::Rect> safeArea;
     // The touch script's events (from --touch), in time order.
     std::vector<engine::TouchScriptEvent> touches;
 
@@ -54,6 +57,9 @@ int Run(const Options& options, std::ostream& out,
 
 // "WxH" with two whole numbers above 0.
 std::optional<std::pair<int, int>> ParseScreenSize(const std::string& text);
+
+// "X,Y,W,H" in pixels: four numbers, the width and height above 0.
+std::optional<engine::Rect> ParseSafeArea(const std::string& text);
 
 // "N/D" or "N" as a refresh-rate ratio.
 std::optional<engine::RefreshRate> ParseRefreshRate(const std::string& text);

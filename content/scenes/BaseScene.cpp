@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "app/ambiance/AmbianceManager.h"
 #include "app/audio/GlobalAudioManager.h"
 #include "app/camera/CameraManager.h"
 #include "app/flow/GameManager.h"
@@ -140,11 +141,31 @@ void BuildAudio() {
     };
 }
 
+// The designer's light for the base: a warm horizon under a clear sky, soft
+// blue shadows, and fog that thickens towards the far edge and the low ground.
+void BuildAmbiance() {
+    auto* ambiance = GameObject::Create("AmbianceManager")->AddComponent<ovrel::AmbianceManager>();
+    ambiance->shadowColor = {0.36f, 0.42f, 0.58f, 1};
+    ambiance->groundColor = {0.55f, 0.62f, 0.44f, 1};
+    ambiance->horizonColor = {0.98f, 0.84f, 0.66f, 1};
+    ambiance->skyColor = {0.45f, 0.68f, 0.93f, 1};
+    ambiance->horizonLength = 0.35f;
+    ambiance->horizonShift = 0.1f;
+    ambiance->fogColor = {0.78f, 0.86f, 0.95f, 1};
+    ambiance->linearFogStart = 30;
+    ambiance->linearFogDepth = 45;
+    ambiance->linearFogBlend = 0.6f;
+    ambiance->verticalFogStart = -1;
+    ambiance->verticalFogDepth = 6;
+    ambiance->verticalFogBlend = 0.5f;
+}
+
 }  // namespace
 
 engine::GameObject* BuildGameScene(const GameSetup& setup, PlayerAttack attack,
                                    std::optional<engine::Vector3> playerAt) {
     GameObject::Create("GameManager")->AddComponent<ovrel::GameManager>();
+    BuildEventSystem();
     GameObject::Create("InputManager")->AddComponent<ovrel::InputManager>()->frameDeltaSmoothing = 0.05f;
     BuildGameCanvas();
     BuildJoystick();
@@ -175,6 +196,7 @@ engine::GameObject* BuildGameScene(const GameSetup& setup, PlayerAttack attack,
 
 void BuildBaseScene(const GameSetup& setup) {
     GameObject* popups = BuildGameScene(setup, PlayerAttack::Melee);
+    BuildAmbiance();
     BuildGround();
     BuildBaseDungeonFixtures(setup, popups);
 }

@@ -6,10 +6,12 @@
 #include "app/flow/SDKInitializer.h"
 #include "content/scenes/Scenes.h"
 #include "kit/scenes/SceneLoader.h"
+#include "kit/ui/EventSystemDeduplicator.h"
 #include "kit/version/GameVersionHandler.h"
 #include "platform/engine/io/Application.h"
 #include "platform/engine/io/Screen.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/EventSystemComponent.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
 
@@ -24,6 +26,9 @@ void BuildSceneLoader() {
     GameObject* root = GameObject::Create("SceneLoader");
     auto* loader = root->AddComponent<ovrel::SceneLoader>();
     loader->loadingPriority = engine::ThreadPriority::High;
+    // The event system that outlives every load; a later scene's own gives way.
+    root->AddComponent<engine::EventSystemComponent>();
+    root->AddComponent<ovrel::EventSystemDeduplicator>();
 
     GameObject* canvasObject = GameObject::Create("LoadingCanvas", &root->transform());
     canvasObject->AddComponent<engine::Canvas>()->sortingOrder = 100;

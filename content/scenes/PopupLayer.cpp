@@ -10,6 +10,7 @@
 #include "game/ui/PausePopup.h"
 #include "game/ui/SettingsPopupOpener.h"
 #include "kit/scenes/CanvasVisibilityController.h"
+#include "kit/ui/NotchSafeArea.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Graphic.h"
@@ -100,14 +101,18 @@ void BuildSettingsPopup(GameObject* canvas) {
         ->AddComponent<ovrel::PopupHider>();
 }
 
-// The heads-up button, top right, that opens the pause popup.
+// The heads-up button, top right, that opens the pause popup; it sits on a
+// panel fitted to the screen's safe area, clear of notches and system bars.
 void BuildHud() {
     GameObject* hud = GameObject::Create("HudCanvas");
     hud->AddComponent<engine::Canvas>()->sortingOrder = 20;
     hud->AddComponent<RectTransform>()->Stretch();
     auto* scaler = hud->AddComponent<engine::CanvasScaler>();
     scaler->referenceResolution = {1080, 1920};
-    Button("SettingsButton", hud, {1, 1}, {-120, -120}, {160, 160})
+    GameObject* safeArea = GameObject::Create("SafeArea", &hud->transform());
+    safeArea->AddComponent<RectTransform>()->Stretch();
+    safeArea->AddComponent<ovrel::NotchSafeArea>();
+    Button("SettingsButton", safeArea, {1, 1}, {-120, -120}, {160, 160})
         ->gameObject()
         ->AddComponent<game::SettingsPopupOpener>();
 }

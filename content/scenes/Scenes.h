@@ -71,6 +71,8 @@ void BuildPickups(const GameSetup& setup);
 void BuildGround();
 // The base scene's popups, their manager and the settings controls.
 engine::GameObject* BuildPopupLayer();
+// A scene's own UI event system, which gives way to one already live.
+void BuildEventSystem();
 
 // The ads object of the entry scene: the provider of the setup's choice, the
 // ads manager and the ads event manager, kept across scene loads.

@@ -40,7 +40,7 @@ void NotchSafeArea::AdjustSafeArea() {
         std::ostringstream s;
         s << "safe area: " << engine::Trace::PathOf(*gameObject()) << " (" << rect->anchorMin.x << ", "
           << rect->anchorMin.y << ") (" << rect->anchorMax.x << ", " << rect->anchorMax.y << ")";
-        engine::Trace::Write(s.str(), this);
+        engine::Trace::Write(s.str());
     }
 }
 

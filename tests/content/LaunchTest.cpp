@@ -109,6 +109,13 @@ TEST(PlayOptions, ParsesRatesAndRejectsBadOptions) {
         {{"play", "--refresh-rate", "60/"}, 2},
         {{"play", "--frames", "10", "--seconds", "1"}, 2},
         {{"play", "--no-such-option"}, 2},
+        {{"play", "--safe-area", "0,80,1080,2240"}, 0},
+        {{"play", "--safe-area", "0.5,80,1080,2240.5"}, 0},
+        {{"play", "--safe-area", "0,80,1080"}, 2},
+        {{"play", "--safe-area", "0,80,1080,2240,5"}, 2},
+        {{"play", "--safe-area", "0,80,0,2240"}, 2},
+        {{"play", "--safe-area", "0,80,1080,nan"}, 2},
+        {{"play", "--safe-area", "0,,1080,2240"}, 2},
     };
     for (const auto& c : cases) {
         std::ostringstream out, err;
@@ -124,6 +131,8 @@ TEST(PlayOptions, ParsesRatesAndRejectsBadOptions) {
     int code = 0;
     const char* args[] = {"play", "--seconds", "2.5", "--fps", "30"};
     EXPECT_EQ(play::ParseOptions(5, args, out, err, code)->FrameCount(), 75);
+    const char* safe[] = {"play", "--safe-area", "0,80,1080,2240"};
+    EXPECT_EQ(play::ParseOptions(3, safe, out, err, code)->safeArea, (engine::Rect{0, 80, 1080, 2240}));
     const char* zero[] = {"play", "--refresh-rate", "60/0"};
     EXPECT_EQ(play::ParseOptions(3, zero, out, err, code)->refreshRate.denominator, 0u);
 }

@@ -38,7 +38,7 @@ TEST(SettingsRun, TappingTheSoundButtonMutesAndTheNextLaunchStartsMuted) {
     ASSERT_EQ(play::Run(MuteSoundRun(data.path()), out), 0);
     const std::string output = out.str();
     for (const char* line :
-         {"trace: button clicked: HudCanvas/SettingsButton", "trace: popup shown: PausePopup",
+         {"trace: button clicked: HudCanvas/SafeArea/SettingsButton", "trace: popup shown: PausePopup",
           "trace: button clicked: PopupCanvas/PausePopup/Panel/SoundButton",
           "trace: button clicked: PopupCanvas/PausePopup/Panel/ResumeButton",
           "trace: popup hidden: PausePopup"})

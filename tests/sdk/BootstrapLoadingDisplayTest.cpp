@@ -107,29 +107,8 @@ TEST_F(LoadingDisplayTest, TheWholeSequenceEndsOnOneHundredPercent) {
 TEST_F(LoadingDisplayTest, OnceDestroyedWhileEnabledNoCallbackHoldsIt) {
     engine::Destroy(handler->gameObject());
     Step();
-    Trevic::StepCallback* const all[] = {
-        &Trevic::OnSdkInitializationStart,
-        &Trevic::OnPrivacyInitializationStart,
-        &Trevic::OnPrivacyGdprStart,
-        &Trevic::OnPrivacyGdprEnd,
-        &Trevic::OnPrivacyAttStart,
-        &Trevic::OnPrivacyAttEnd,
-        &Trevic::OnPrivacyInitializationEnd,
-        &Trevic::OnSocialsInitializationStart,
-        &Trevic::OnSocialsInitializationEnd,
-        &Trevic::OnTreviclyticsInitializationStart,
-        &Trevic::OnRemoteConfigInitializationStart,
-        &Trevic::OnRemoteConfigInitializationEnd,
-        &Trevic::OnTreviclyticsInitializationEnd,
-        &Trevic::OnAnalyticsInitializationStart,
-        &Trevic::OnAnalyticsInitializationEnd,
-        &Trevic::OnAttributionInitializationStart,
-        &Trevic::OnAttributionInitializationEnd,
-        &Trevic::OnMediationInitializationStart,
-        &Trevic::OnMediationInitializationEnd,
-        &Trevic::OnSdkInitializationEnd,
-    };
-    for (Trevic::StepCallback* callback : all) EXPECT_EQ(callback->size(), 0u);
+    for (Trevic::StepCallback* callback : TrevicBootstrapSceneLoadingHandler::Callbacks())
+        EXPECT_EQ(callback->size(), 0u);
 }
 
 TEST_F(LoadingDisplayTest, MissingWidgetsAreSkippedAndLaterSubscribersStillRun) {

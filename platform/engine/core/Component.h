@@ -11,6 +11,8 @@
 //   the first frame in which it is active and enabled.
 // - Update, LateUpdate, FixedUpdate: every frame / fixed step while active and
 //   enabled and started.
+// - OnGUI: every frame after LateUpdate while active and enabled and started;
+//   it draws the immediate-mode debug UI (ui/DebugGui.h).
 // - OnDestroy: when the engine destroys it (end of frame, or scene unload).
 // - Trigger / collision enter, stay, exit; particle system stopped;
 //   application pause, focus and quit.
@@ -97,6 +99,7 @@ class MonoBehaviour : public Behaviour {
     virtual void Update() { unusedHooks_ |= kUpdateHook; }
     virtual void LateUpdate() { unusedHooks_ |= kLateUpdateHook; }
     virtual void FixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
+    virtual void OnGUI() { unusedHooks_ |= kGuiHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -117,11 +120,11 @@ class MonoBehaviour : public Behaviour {
 
   private:
     friend class Engine;
-    static constexpr unsigned char kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4;
+    static constexpr unsigned char kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4, kGuiHook = 8;
     unsigned char unusedHooks_ = 0;
     bool started_ = false;
     bool startQueued_ = false;
-    int hookSlots_[3] = {-1, -1, -1};  // places in the engine's update, late and fixed lists
+    int hookSlots_[4] = {-1, -1, -1, -1};  // places in the engine's update, late, fixed and GUI lists
     std::vector<std::shared_ptr<detail::RoutineEntry>> routines_;
 };
 

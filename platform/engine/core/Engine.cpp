@@ -128,6 +128,9 @@ void Engine::Step() {
     RunPhase(Phase::Animation);
     // 11. late update
     RunHook<kLateList>();
+    // 11a. immediate-mode debug UI
+    RunPhase(Phase::Gui);
+    RunHook<kGuiList>();
     // 12. end of frame
     routines_.Resume(time_, true);
     routines_.Sweep();
@@ -171,6 +174,7 @@ template <Engine::HookList L>
 void Engine::RunHook() {
     constexpr unsigned char flag = L == kUpdateList ? MonoBehaviour::kUpdateHook
                                    : L == kLateList ? MonoBehaviour::kLateUpdateHook
+                                   : L == kGuiList  ? MonoBehaviour::kGuiHook
                                                     : MonoBehaviour::kFixedUpdateHook;
     // The entries carry the runnable flag, so a behaviour's own memory is
     // touched only to call it. A hook the subclass does not override marks
@@ -188,6 +192,8 @@ void Engine::RunHook() {
                 m->Update();
             } else if constexpr (L == kLateList) {
                 m->LateUpdate();
+            } else if constexpr (L == kGuiList) {
+                m->OnGUI();
             } else {
                 m->FixedUpdate();
             }

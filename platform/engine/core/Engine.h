@@ -16,6 +16,8 @@
 //  10. animation: animators advance their states and send their events
 //      (Animation hooks)
 //  11. LateUpdate
+//  11a. immediate-mode debug UI: the Gui hooks open the frame's drawing, then
+//       OnGUI of every started, active and enabled behaviour that overrides it
 //  12. end-of-frame waits of routines
 //  13. deferred destroys
 //  14. pending scene switch (an asynchronous load that is ready activates)
@@ -63,7 +65,7 @@ class Engine {
   public:
     using SceneBuilder = std::function<void()>;
     using PrefabBuilder = std::function<GameObject*(Transform* parent)>;
-    enum class Phase { Input, Pointer, FixedStep, Web, Tweens, Animation, Count };
+    enum class Phase { Input, Pointer, FixedStep, Web, Tweens, Animation, Gui, Count };
 
     explicit Engine(EngineSettings settings = {}, Clock* clock = nullptr);
     ~Engine();
@@ -225,7 +227,7 @@ class Engine {
     // Replaces the loaded scenes (not the persistent objects) by a new one.
     void SwitchScene(int buildIndex);
 
-    enum HookList { kUpdateList, kLateList, kFixedList, kHookLists };
+    enum HookList { kUpdateList, kLateList, kFixedList, kGuiList, kHookLists };
     void RunStarts();
     template <HookList L>
     void RunHook();

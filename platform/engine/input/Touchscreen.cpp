@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/engine/ui/DebugGui.h"
 #include "platform/engine/ui/EventSystem.h"
 
 namespace engine {
@@ -115,6 +116,7 @@ void Touchscreen::Apply(const TouchInput& input) {
             }
             fingers_.push_back(State{input.finger, nextTouch_++, input.position, TouchPhase::Began});
             engine_.service<EventSystem>().PointerDown(input.finger, input.position);
+            engine_.service<DebugGui>().PointerDown(input.finger, input.position);
             break;
         case TouchInput::Kind::Move:
             if (!s || leaving) return misuse("is not down");
@@ -126,6 +128,7 @@ void Touchscreen::Apply(const TouchInput& input) {
             if (!s || leaving) return misuse("is not down");
             s->phase = input.kind == TouchInput::Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
             engine_.service<EventSystem>().PointerUp(input.finger, s->position);
+            engine_.service<DebugGui>().PointerUp(input.finger, s->position);
             break;
         case TouchInput::Kind::Focus:
             engine_.SetFocused(input.on);

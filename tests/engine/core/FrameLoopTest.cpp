@@ -24,6 +24,7 @@ class Recorder : public engine::MonoBehaviour {
     }
     void Update() override { journal.push_back(tag + ".Update"); }
     void LateUpdate() override { journal.push_back(tag + ".LateUpdate"); }
+    void OnGUI() override { journal.push_back(tag + ".OnGUI"); }
     void FixedUpdate() override { journal.push_back(tag + ".FixedUpdate"); }
     void OnDisable() override { journal.push_back(tag + ".OnDisable"); }
     void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
@@ -72,22 +73,24 @@ TEST_F(FrameLoop, HooksRunInTheDocumentedOrder) {
         ++tweens;
     });
     engine->phase(engine::Engine::Phase::Animation).Add([&] { journal.push_back("animation"); });
+    engine->phase(engine::Engine::Phase::Gui).Add([&] { journal.push_back("gui"); });
 
     Step(0.02);  // exactly one fixed step
-    EXPECT_EQ(journal, (std::vector<std::string>{"input", "pointer", "physics", "r.Start", "r.Update", "web",
-                                                 "tweens", "animation", "r.LateUpdate", "r.endOfFrame"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"input", "pointer", "physics", "r.Start", "r.Update", "web", "tweens",
+                                        "animation", "r.LateUpdate", "gui", "r.OnGUI", "r.endOfFrame"}));
     journal.clear();
     Step(0.02);
     EXPECT_EQ(journal, (std::vector<std::string>{"input", "pointer", "r.FixedUpdate", "physics", "r.Update",
                                                  "r.routine", "web", "tweens", "animation", "r.LateUpdate",
-                                                 "r.endOfFrame"}));
+                                                 "gui", "r.OnGUI", "r.endOfFrame"}));
     journal.clear();
     engine::Destroy(g);
     EXPECT_TRUE(journal.empty()) << "destroy is deferred to the end of the frame";
     Step(0.001);  // no fixed step due
     EXPECT_EQ(journal, (std::vector<std::string>{"input", "pointer", "r.Update", "r.routine", "web", "tweens",
-                                                 "animation", "r.LateUpdate", "r.endOfFrame", "r.OnDisable",
-                                                 "r.OnDestroy"}));
+                                                 "animation", "r.LateUpdate", "gui", "r.OnGUI",
+                                                 "r.endOfFrame", "r.OnDisable", "r.OnDestroy"}));
 }
 
 TEST_F(FrameLoop, ObjectsBuiltTogetherAwakeOnceTheWholeTreeExists) {
