@@ -261,7 +261,15 @@ bool ColliderSnapshot::Cast(Vector3 o, float r, Vector3 d, float maxDistance, Qu
     bool found = false;
     int bestIndex = -1;
     RaycastHit h;
+    // The sweep's steps overlap, so a shape is often met again; it would give
+    // the same answer, so the first few dozen tested are remembered.
+    constexpr int kRemembered = 64;
+    int tested[kRemembered];
+    int testedCount = 0;
     auto test = [&](int i) {
+        for (int k = 0; k < testedCount; ++k)
+            if (tested[k] == i) return;
+        if (testedCount < kRemembered) tested[testedCount++] = i;
         const ShapeData& s = shapes_[static_cast<std::size_t>(i)];
         if (!filter.Accepts(s.layer, s.trigger)) return;
         if (!CastShape(i, o, r, d, best, h)) return;
