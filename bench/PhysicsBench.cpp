@@ -1,13 +1,17 @@
 // 10,000 sphere casts against 2,000 colliders: as one batched job on the job
 // workers (all cores, and limited to 8), the same batch in synchronous mode,
 // as single casts on the main thread, and as a brute-force scan of every
-// collider for each cast. Run with --benchmark_repetitions=N to get the
-// "min" figures.
+// collider for each cast; and, as a peer, Bullet's convexSweepTest over the
+// same scene (a btCollisionWorld on a btDbvtBroadphase), single-threaded like
+// our single queries. Run with --benchmark_repetitions=N to get the "min"
+// figures.
 #include <benchmark/benchmark.h>
+#include <btBulletCollisionCommon.h>
 
 #include <oneapi/tbb/global_control.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <random>
@@ -129,6 +133,99 @@ void BM_SphereCasts_SingleQueries(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCasts);
 }
 BENCHMARK(BM_SphereCasts_SingleQueries)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", Min);
+
+// The benchmark scene rebuilt in Bullet: every collider as a collision object
+// at its world pose (boxes with margin 0, so that their faces are where ours
+// are; a capsule's height there is the distance between its caps' centres).
+struct BulletScene {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    btSphereShape caster{0.5f};
+
+    static btVector3 Bt(Vector3 v) { return {v.x, v.y, v.z}; }
+
+    explicit BulletScene(const Scene&) {
+        for (Collider* c : FindObjectsOfType<Collider>()) {
+            const Transform& t = c->transform();
+            std::unique_ptr<btCollisionShape> shape;
+            if (auto* s = dynamic_cast<SphereCollider*>(c)) {
+                shape = std::make_unique<btSphereShape>(s->radius());
+            } else if (auto* b = dynamic_cast<BoxCollider*>(c)) {
+                shape = std::make_unique<btBoxShape>(Bt(b->size() * 0.5f));
+                shape->setMargin(0);
+            } else if (auto* k = dynamic_cast<CapsuleCollider*>(c)) {
+                shape = std::make_unique<btCapsuleShape>(k->radius(),
+                                                         std::max(0.0f, k->height() - 2 * k->radius()));
+            }
+            if (!shape) continue;
+            const Quaternion q = t.rotation();
+            auto object = std::make_unique<btCollisionObject>();
+            object->setCollisionShape(shape.get());
+            object->setWorldTransform(
+                btTransform(btQuaternion(q.x, q.y, q.z, q.w), Bt(t.TransformPoint(c->center()))));
+            world.addCollisionObject(object.get());
+            shapes.push_back(std::move(shape));
+            objects.push_back(std::move(object));
+        }
+        world.updateAabbs();
+    }
+    ~BulletScene() {
+        for (auto& o : objects) world.removeCollisionObject(o.get());
+    }
+
+    // The closest hit's distance along the cast, or a negative value.
+    float Cast(const SpherecastCommand& c) {
+        const btVector3 from = Bt(c.origin), to = Bt(c.origin + c.direction * c.distance);
+        btCollisionWorld::ClosestConvexResultCallback hit(from, to);
+        world.convexSweepTest(&caster, btTransform(btQuaternion::getIdentity(), from),
+                              btTransform(btQuaternion::getIdentity(), to), hit);
+        return hit.hasHit() ? hit.m_closestHitFraction * c.distance : -1;
+    }
+};
+
+void BM_SphereCasts_BulletConvexSweep(benchmark::State& state) {
+    Scene s;
+    BulletScene bullet(s);
+    // The answers first: casts that start inside a shape are left out (ours
+    // skips such a shape, Bullet hits it at 0); hit or miss must agree on
+    // 99.9% of the rest.
+    int compared = 0, agreed = 0;
+    double largestDifference = 0;
+    for (int i = 0; i < kCasts; ++i) {
+        const SpherecastCommand& c = s.commands[i];
+        if (!Physics::OverlapSphere(c.origin, c.radius, -1, QueryTriggerInteraction::Ignore).empty())
+            continue;
+        RaycastHit ours;
+        const bool hit = Physics::SphereCast(c.origin, c.radius, c.direction, ours, c.distance, -1,
+                                             QueryTriggerInteraction::Ignore);
+        const float theirs = bullet.Cast(c);
+        ++compared;
+        if (hit == (theirs >= 0)) {
+            ++agreed;
+            if (hit)
+                largestDifference = std::max(largestDifference, std::fabs(double(ours.distance) - theirs));
+        }
+    }
+    const double rate = compared ? static_cast<double>(agreed) / compared : 0;
+    if (rate < 0.999) state.SkipWithError("Bullet and ours disagree on more than 0.1% of the casts");
+    for (auto _ : state) {
+        int hits = 0;
+        for (int i = 0; i < kCasts; ++i) hits += bullet.Cast(s.commands[i]) >= 0;
+        benchmark::DoNotOptimize(hits);
+    }
+    state.SetItemsProcessed(state.iterations() * kCasts);
+    state.counters["compared"] = compared;
+    state.counters["agreement"] = rate;
+    state.counters["largest_distance_difference"] = largestDifference;
+}
+BENCHMARK(BM_SphereCasts_BulletConvexSweep)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->ComputeStatistics("min", Min);

@@ -26,7 +26,7 @@ namespace game {
 class EnemyPoolable;
 class PlayerUnit;
 
-class EnemyMovementController
+class EnemyMovementController final
     : public ovrel::SystemBehaviour<EnemyMovementCalculationJob::CalculationResult> {
   public:
     using CalculationResult = EnemyMovementCalculationJob::CalculationResult;
@@ -42,7 +42,8 @@ class EnemyMovementController
     float speedMultiplier = 1;
     engine::Ref<engine::Transform> tr;
     engine::Ref<engine::Rigidbody> rb;
-    engine::Ref<EnemyPoolable> poolable;
+    // What a delivery (SystemUpdate) reads and writes, on one cache line.
+    alignas(64) engine::Ref<EnemyPoolable> poolable;
     CalculationResult lastMovementCalculation;
     ovrel::BlendableVector3 velocity;
     ovrel::BlendableQuaternion orientation;

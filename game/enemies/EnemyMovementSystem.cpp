@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/enemies/EnemyMovementController.h"
+#include "game/enemies/EnemyPoolable.h"
 #include "game/player/PlayerAccessor.h"
 #include "game/player/PlayerMovementController.h"
 #include "platform/engine/core/Engine.h"
@@ -40,6 +41,7 @@ float HorizontalSqr(Vector3 a, Vector3 b) {
 EnemyMovementController* EnemyMovementSystem::LocatorService::LocateClosestEnemy(Vector3 position,
                                                                                  float range) const {
     const auto& s = *system_;
+    s.CompletePoses();
     if (!s.poses_.IsCreated()) return nullptr;
     float limit = range < 0 ? std::numeric_limits<float>::max() : range * range;
     EnemyMovementController* best = nullptr;
@@ -59,6 +61,7 @@ EnemyMovementController* EnemyMovementSystem::LocatorService::LocateClosestEnemy
 std::span<EnemyMovementController* const> EnemyMovementSystem::LocatorService::LocateClosestEnemiesInRange(
     Vector3 position, float range, bool sort) const {
     const auto& s = *system_;
+    s.CompletePoses();
     if (!s.poses_.IsCreated() || locatorBuffer.empty()) return {};
     const float limit = range * range;
     const auto poses = s.poses_.AsSpan();
@@ -95,6 +98,8 @@ void EnemyMovementSystem::Awake() {
     resultsA_ = NativeArray<CalculationResult>(MAIN_BUFFER_SIZE, Allocator::Persistent);
     resultsB_ = NativeArray<CalculationResult>(MAIN_BUFFER_SIZE, Allocator::Persistent);
     poses_ = NativeArray<EnemyPose>(MAIN_BUFFER_SIZE, Allocator::Persistent);
+    bodies_ = engine::TransformAccessArray(MAIN_BUFFER_SIZE);
+    meshes_ = engine::TransformAccessArray(MAIN_BUFFER_SIZE);
     CalculateLocalRaycastDirections();
 }
 
@@ -109,16 +114,37 @@ void EnemyMovementSystem::OnApplicationQuit() {
 
 void EnemyMovementSystem::OnDestroy() {
     CompleteFrame();
-    ReleaseLongLived();
+    ReleaseBuffers();
 }
 
-void EnemyMovementSystem::ReleaseLongLived() {
+void EnemyMovementSystem::ReleaseBuffers() {
     for (auto* b : {&resultsA_, &resultsB_})
         if (b->IsCreated()) b->Dispose();
     if (poses_.IsCreated()) poses_.Dispose();
+    if (frameDirections_.IsCreated()) frameDirections_.Dispose();
+    if (frameCommands_.IsCreated()) frameCommands_.Dispose();
+    if (frameHits_.IsCreated()) frameHits_.Dispose();
+    bodies_ = {};
+    meshes_ = {};
+}
+
+void EnemyMovementSystem::ReserveFrame(int commands, int directions) {
+    if (!frameDirections_.IsCreated() || frameDirections_.Length() != directions) {
+        if (frameDirections_.IsCreated()) frameDirections_.Dispose();
+        frameDirections_ = NativeArray<Vector3>(directions, Allocator::Persistent);
+    }
+    if (!frameCommands_.IsCreated() || frameCommands_.Length() < commands) {
+        if (frameCommands_.IsCreated()) frameCommands_.Dispose();
+        if (frameHits_.IsCreated()) frameHits_.Dispose();
+        frameCommands_ = NativeArray<engine::SpherecastCommand>(commands, Allocator::Persistent,
+                                                                NativeArrayOptions::UninitializedMemory);
+        frameHits_ = NativeArray<engine::RaycastHit>(commands, Allocator::Persistent,
+                                                     NativeArrayOptions::UninitializedMemory);
+    }
 }
 
 void EnemyMovementSystem::CompleteFrame() {
+    gather_.reset();  // completed with the rest of the chain
     if (pending_) {
         const engine::JobHandle h = *pending_;
         pending_.reset();
@@ -128,9 +154,6 @@ void EnemyMovementSystem::CompleteFrame() {
             engine::Debug::LogException(std::current_exception(), this);
         }
     }
-    if (frameDirections_.IsCreated()) frameDirections_.Dispose();
-    if (frameCommands_.IsCreated()) frameCommands_.Dispose();
-    if (frameHits_.IsCreated()) frameHits_.Dispose();
 }
 
 void EnemyMovementSystem::CalculateLocalRaycastDirections() {
@@ -175,14 +198,21 @@ void EnemyMovementSystem::RebuildBehaviourArray() {
 
 void EnemyMovementSystem::OnSlotFilled(int slot) {
     if (rebuildBack_) (*rebuildBack_)[slot] = CalculationResult{};
+    const EnemyMovementController* c = behaviours[static_cast<std::size_t>(slot)];
+    bodies_.Set(slot, c ? c->tr.get() : nullptr);
+    meshes_.Set(slot, c ? c->meshHolder.get() : nullptr);
 }
 
 void EnemyMovementSystem::OnSlotMoved(int from, int to) {
     if (rebuildBack_) (*rebuildBack_)[to] = (*rebuildBack_)[from];
+    bodies_.Move(from, to);
+    meshes_.Move(from, to);
 }
 
 void EnemyMovementSystem::OnSlotCleared(int slot) {
     if (rebuildBack_) (*rebuildBack_)[slot] = CalculationResult{};
+    bodies_.Clear(slot);
+    meshes_.Clear(slot);
 }
 
 // ---------------------------------------------------------------- the pass
@@ -218,26 +248,12 @@ bool EnemyMovementSystem::BeginIteration(long frame) {
 
     const int L = static_cast<int>(raycastLocalDirections.size());
     const int stride = L + 2;
-    frameDirections_ = NativeArray<Vector3>(L, Allocator::TempJob, NativeArrayOptions::UninitializedMemory);
+    ReserveFrame(count * stride, L);
     frameDirections_.CopyFrom(raycastLocalDirections);
-    frameCommands_ = NativeArray<engine::SpherecastCommand>(count * stride, Allocator::TempJob,
-                                                            NativeArrayOptions::UninitializedMemory);
-    frameHits_ = NativeArray<engine::RaycastHit>(count * stride, Allocator::TempJob,
-                                                 NativeArrayOptions::UninitializedMemory);
     castsLastFrame_ = count * stride;
 
     const Vector3 p = player->position;
-    {
-        EnemyPose* poses = poses_.data();
-        for (int i = 0; i < count; ++i) {
-            const EnemyMovementController* c = behaviours[static_cast<std::size_t>(i)];
-            if (!c) continue;
-            const engine::Transform* tr = c->tr.get();
-            const engine::Transform* mesh = c->meshHolder.get();
-            poses[i].position = (tr ? tr->position() : Vector3::zero()) + Vector3{0, kPoseHeight, 0};
-            poses[i].rotation = mesh ? mesh->rotation() : engine::Quaternion::identity();
-        }
-    }
+    const engine::JobHandle gather = ScheduleGather(count);
 
     EnemyMovementRaycastGeneratorJob generator;
     generator.distance = castDistance;
@@ -248,28 +264,72 @@ bool EnemyMovementSystem::BeginIteration(long frame) {
         engine::QueryParameters{obstacleMask, false, engine::QueryTriggerInteraction::Ignore, false};
     generator.localDirections = frameDirections_;
     generator.poses = poses_;
-    generator.commands = frameCommands_;
-    engine::JobHandle handle = generator.Schedule(count, kInnerBatch);
-    handle =
-        engine::SpherecastCommand::ScheduleBatch(frameCommands_, frameHits_, kMinCommandsPerJob, 1, handle);
+    const auto commands = frameCommands_.GetSubArray(0, castsLastFrame_);
+    const auto hits = frameHits_.GetSubArray(0, castsLastFrame_);
+    generator.commands = commands;
+    engine::JobHandle handle = generator.Schedule(count, kInnerBatch, gather);
+    handle = engine::SpherecastCommand::ScheduleBatch(commands, hits, kMinCommandsPerJob, 1, handle);
     EnemyMovementCalculationJob calculation;
     calculation.commandsPerEnemy = L + 1;  // from the fan actually copied
     calculation.playerPos = p;
-    calculation.hits = frameHits_;
-    calculation.commands = frameCommands_;
+    calculation.hits = hits;
+    calculation.commands = commands;
     calculation.results = write;
     pending_ = calculation.Schedule(count, kInnerBatch, handle);
 
+    gather_ = gather;
     // Deliver what the jobs wrote last frame.
-    CalculationResult* records = back.data();
-    for (int i = 0; i < count; ++i) {
-        if (records[i].playerDistance > 0) UpdateAt(i, records[i]);
-        records[i] = CalculationResult{};
-    }
+    Deliver(back, count);
     return true;
 }
 
+void EnemyMovementSystem::CompletePoses() const {
+    if (!gather_) return;
+    const engine::JobHandle h = *gather_;
+    gather_.reset();
+    h.Complete();
+}
+
+engine::JobHandle EnemyMovementSystem::ScheduleGather(int count) {
+    const engine::TransformAccessArray* bodies = &bodies_;
+    const engine::TransformAccessArray* meshes = &meshes_;
+    EnemyPose* poses = poses_.data();
+    return engine::TransformAccessArray::ScheduleRead(
+        count, kGatherBatch,
+        [bodies, meshes, poses](int begin, int end) {
+            for (int i = begin; i < end; ++i) {
+                poses[i].position = bodies->Position(i) + Vector3{0, kPoseHeight, 0};
+                poses[i].rotation = meshes->Rotation(i);
+            }
+        },
+        {}, engine::JobAccess{{}, {poses_.storage()}});
+}
+
+void EnemyMovementSystem::Deliver(NativeArray<CalculationResult>& back, int count) {
+    // Each controller is its own heap object, and its delivery reads two more
+    // (its pool flag and that one's liveness): the loop asks for them a few
+    // slots ahead, in the order the reads depend on each other.
+    constexpr int kAhead = 8;
+    const CalculationResult* records = back.data();
+    EnemyMovementController* const* slots = behaviours.data();
+    for (int i = 0; i < count; ++i) {
+        if (i + 3 * kAhead < count) {
+            if (const EnemyMovementController* c = slots[i + 3 * kAhead]) __builtin_prefetch(&c->poolable);
+        }
+        if (i + 2 * kAhead < count) {
+            if (const EnemyMovementController* c = slots[i + 2 * kAhead]) c->poolable.PrefetchLife();
+        }
+        if (i + kAhead < count) {
+            if (const EnemyMovementController* c = slots[i + kAhead])
+                if (const EnemyPoolable* p = c->poolable.get()) __builtin_prefetch(&p->insidePool);
+        }
+        if (records[i].playerDistance > 0) UpdateAt(i, records[i]);
+    }
+    std::fill_n(back.data(), count, CalculationResult{});
+}
+
 void EnemyMovementSystem::EndIteration() {
+    gather_.reset();
     if (pending_) {
         const engine::JobHandle h = *pending_;
         pending_.reset();
@@ -281,7 +341,7 @@ void EnemyMovementSystem::EndIteration() {
 
 void EnemyMovementSystem::DrawDebugRays() {
     if (!frameCommands_.IsCreated() || !frameHits_.IsCreated()) return;
-    const auto commands = frameCommands_.AsSpan();
+    const auto commands = frameCommands_.AsSpan().first(static_cast<std::size_t>(castsLastFrame_));
     const auto hits = frameHits_.AsSpan();
     for (std::size_t k = 0; k < commands.size(); ++k) {
         const auto& c = commands[k];

@@ -4,22 +4,27 @@
 // plane, and which way to steer around obstacles.
 //
 // Each iteration (one per frame, from the third frame on) applies the queued
-// registrations, writes every enemy's pose, and schedules on the job workers:
-// the cast generator (inner batches of 64) -> the batched sphere casts (at
-// least 32 commands a batch, one hit each) -> the movement calculation
-// (batches of 64). Results are double-buffered: on an even frame the jobs
-// write buffer A while the enemies receive buffer B (written the frame
-// before), on an odd frame the other way round, so a result computed in frame
-// n is delivered in frame n + 1 and the main thread never waits for the
-// workers mid-frame. Only records with a distance above 0 are delivered; a
-// delivered record is cleared. The jobs are completed at the end of the frame
-// and the per-frame buffers released.
+// registrations and schedules on the job workers: the pose gather (each
+// slot's body position raised by kPoseHeight and its mesh's rotation, read
+// from transform lists kept in slot order by the slot callbacks) -> the cast
+// generator -> the batched sphere casts (one hit each) -> the movement
+// calculation. Results are double-buffered: on an even frame the jobs write
+// buffer A while the enemies receive buffer B (written the frame before), on
+// an odd frame the other way round, so a result computed in frame n is
+// delivered in frame n + 1 and the main thread never waits for the workers
+// mid-frame. Only records with a distance above 0 are delivered, in slot
+// order; the delivered half is then cleared. The pose gather reads the
+// transforms as they are when the iteration starts: a transform written
+// later in the frame first completes it (TransformAccessArray::ScheduleRead),
+// and so does a locator query (it reads the poses). The jobs are completed at
+// the end of the frame.
 //
-// Every scheduled job is completed before its buffers are freed or written
-// again: when the system is disabled, destroyed (scene unload) or the app
-// quits, the pending jobs are completed and the per-frame buffers released;
-// the long-lived buffers (two result halves and the poses, 10000 slots each,
-// allocated once) go with the system.
+// Every scheduled job is completed before its buffers are written again or
+// freed: when the system is disabled, destroyed (scene unload) or the app
+// quits, the pending jobs are completed. The buffers (two result halves and
+// the poses, 10000 slots each, and the directions, commands and hits, grown
+// when the enemy count or the fan grows) are kept from frame to frame and go
+// with the system, so a steady frame allocates nothing.
 //
 // castsPerEnemy below 2 is raised to 2 with a warning (a fan needs two
 // directions), and one above kMaxCastsPerEnemy is lowered to it, also with a
@@ -35,6 +40,7 @@
 #include "game/enemies/EnemyMovementRaycastGeneratorJob.h"
 #include "kit/systems/MonoSystem.h"
 #include "platform/engine/jobs/NativeArray.h"
+#include "platform/engine/jobs/TransformAccessArray.h"
 
 namespace game {
 
@@ -47,6 +53,14 @@ class EnemyMovementSystem : public ovrel::MonoSystem<EnemyMovementSystem, EnemyM
     using CalculationResult = EnemyMovementCalculationJob::CalculationResult;
     using EnemyPose = EnemyMovementRaycastGeneratorJob::EnemyPose;
 
+    // Job granularity at 10,000 enemies on 15 workers, from BM_EnemyGatherBatch
+    // and BM_EnemyCastBatch (bench/EnemyMovementBench.cpp; medians of three
+    // on a shared machine at load 35, so within noise of each other). Gather,
+    // enemies a batch: 16 -> 1.98 ms, 64 -> 2.79, 256 -> 1.40, 1024 -> 2.60.
+    // Casts, commands a batch: 8 -> 14.8 ms, 16 -> 16.9, 32 -> 17.7,
+    // 64 -> 18.7, 128 -> 15.6, 256 -> 17.8: no size stands out, 32 is kept.
+    // The generator and the calculation keep 64 enemies a batch.
+    static constexpr int kGatherBatch = 256;
     static constexpr int kInnerBatch = 64;
     static constexpr int kMinCommandsPerJob = 32;
     static constexpr float kPoseHeight = 0.5f;
@@ -100,7 +114,13 @@ class EnemyMovementSystem : public ovrel::MonoSystem<EnemyMovementSystem, EnemyM
     // Read access for tests and tools.
     const engine::NativeArray<CalculationResult>& resultsA() const { return resultsA_; }
     const engine::NativeArray<CalculationResult>& resultsB() const { return resultsB_; }
-    const engine::NativeArray<EnemyPose>& poses() const { return poses_; }
+    const engine::NativeArray<EnemyPose>& poses() const {
+        CompletePoses();
+        return poses_;
+    }
+    // Each slot's body transform (poses' positions) and mesh (rotations).
+    const engine::TransformAccessArray& bodies() const { return bodies_; }
+    const engine::TransformAccessArray& meshes() const { return meshes_; }
     int castsLastFrame() const { return castsLastFrame_; }
 
     // One iteration, as the routine runs it in frame `frame`: BeginIteration
@@ -126,17 +146,27 @@ class EnemyMovementSystem : public ovrel::MonoSystem<EnemyMovementSystem, EnemyM
     engine::NativeArray<CalculationResult>& WriteBuffer(long frame) {
         return frame % 2 == 0 ? resultsA_ : resultsB_;
     }
-    // Completes the pending jobs and releases the per-frame buffers.
+    // Completes the pending jobs.
     void CompleteFrame();
-    void ReleaseLongLived();
+    // Completes the pose gather, if it is pending (the locator and poses()
+    // read what it writes).
+    void CompletePoses() const;
+    void ReleaseBuffers();
+    // Makes the frame buffers hold at least `commands` casts (only ever
+    // grown) and exactly `directions` fan directions.
+    void ReserveFrame(int commands, int directions);
+    engine::JobHandle ScheduleGather(int count);
+    void Deliver(engine::NativeArray<CalculationResult>& records, int count);
     void DrawDebugRays();
 
     engine::NativeArray<CalculationResult> resultsA_, resultsB_;
     engine::NativeArray<EnemyPose> poses_;
+    engine::TransformAccessArray bodies_, meshes_;
     engine::NativeArray<engine::Vector3> frameDirections_;
     engine::NativeArray<engine::SpherecastCommand> frameCommands_;
     engine::NativeArray<engine::RaycastHit> frameHits_;
     std::optional<engine::JobHandle> pending_;
+    mutable std::optional<engine::JobHandle> gather_;
     engine::NativeArray<CalculationResult>* rebuildBack_ = nullptr;
     int castsLastFrame_ = 0;
 };

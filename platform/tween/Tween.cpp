@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/tween/TweenManager.h"
+
 namespace engine::tween {
 
 namespace {
@@ -36,6 +38,7 @@ Tween& Tween::SetUpdate(bool unscaledTime) {
     return *this;
 }
 Tween& Tween::SetTarget(const Object* target) {
+    if (manager_) manager_->Retarget(*this, targetRaw_, target);
     target_ = Ref<Object>(const_cast<Object*>(target));
     targetRaw_ = target;
     return *this;

@@ -21,6 +21,8 @@
 
 namespace engine::tween {
 
+class TweenManager;
+
 enum class LoopType { Restart, Yoyo };
 
 class Tween : public std::enable_shared_from_this<Tween> {
@@ -86,6 +88,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
     bool unscaled_ = false;
     Ref<Object> target_;
     const Object* targetRaw_ = nullptr;
+    // The runner that holds the tween, which indexes it by target, and the
+    // tween's place in the runner's order.
+    TweenManager* manager_ = nullptr;
+    unsigned long addOrder_ = 0;
     std::function<void()> onComplete_;
     double elapsed_ = 0;
     long currentLoop_ = 0;

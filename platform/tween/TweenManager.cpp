@@ -12,12 +12,47 @@ TweenManager::TweenManager(Engine& engine) : engine_(engine) {
 TweenManager::~TweenManager() {
     engine_.phase(Engine::Phase::Tweens).Remove(phaseToken_);
     engine_.objectDestroyed().Remove(destroyToken_);
+    // Tweens held elsewhere outlive the runner: they stop reporting to it.
+    for (const auto& t : tweens_) t->manager_ = nullptr;
 }
 
 void TweenManager::Add(std::shared_ptr<Tween> tween) {
     if (!tween) return;
     tween->createdFrame_ = engine_.time().frameCount;
+    if (tween->manager_ == this) {
+        // Added twice: it keeps its first place in the index.
+        tweens_.push_back(std::move(tween));
+        return;
+    }
+    if (tween->manager_) tween->manager_->Unindex(*tween, tween->targetRaw_);
+    tween->manager_ = this;
+    tween->addOrder_ = nextOrder_++;
+    Index(*tween, tween->targetRaw_);
     tweens_.push_back(std::move(tween));
+}
+
+void TweenManager::Index(Tween& tween, const Object* target) {
+    if (!target) return;
+    auto& list = byTarget_[target];
+    // Usually the newest: appended; a tween retargeted later goes to its place.
+    const auto at =
+        std::upper_bound(list.begin(), list.end(), tween.addOrder_,
+                         [](unsigned long order, const Tween* t) { return order < t->addOrder_; });
+    list.insert(at, &tween);
+}
+
+void TweenManager::Unindex(Tween& tween, const Object* target) {
+    if (!target) return;
+    const auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    std::erase(it->second, &tween);
+    if (it->second.empty()) byTarget_.erase(it);
+}
+
+void TweenManager::Retarget(Tween& tween, const Object* from, const Object* to) {
+    if (from == to) return;
+    Unindex(tween, from);
+    Index(tween, to);
 }
 
 void TweenManager::Update() {
@@ -37,19 +72,34 @@ void TweenManager::Update() {
             t->active_ = false;
         }
     }
-    std::erase_if(tweens_, [](const auto& t) { return !t->active_ || t->inSequence_; });
+    std::erase_if(tweens_, [this](const auto& t) {
+        if (t->active_ && !t->inSequence_) return false;
+        if (t->manager_ == this) {
+            Unindex(*t, t->targetRaw_);
+            t->manager_ = nullptr;
+        }
+        return true;
+    });
 }
 
 void TweenManager::OnDestroyed(Object* object) {
-    for (const auto& t : tweens_)
+    const auto it = byTarget_.find(object);
+    if (it == byTarget_.end()) return;
+    for (Tween* t : it->second)
         if (t->active_ && t->targetRaw_ == object) t->active_ = false;
 }
 
 int TweenManager::Kill(const Object* target, bool complete) {
+    if (!target) return 0;
+    const auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return 0;
     int n = 0;
-    const auto snapshot = tweens_;
+    // Held copies: a completion callback may add, kill or drop tweens.
+    std::vector<std::shared_ptr<Tween>> snapshot;
+    snapshot.reserve(it->second.size());
+    for (Tween* t : it->second) snapshot.push_back(t->shared_from_this());
     for (const auto& t : snapshot) {
-        if (t->active_ && !t->inSequence_ && t->targetRaw_ == target && target) {
+        if (t->active_ && !t->inSequence_ && t->targetRaw_ == target) {
             t->Kill(complete);
             ++n;
         }
@@ -70,7 +120,9 @@ int TweenManager::KillAll(bool complete) {
 }
 
 bool TweenManager::IsTweening(const Object* target) const {
-    return target && std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& t) {
+    if (!target) return false;
+    const auto it = byTarget_.find(target);
+    return it != byTarget_.end() && std::any_of(it->second.begin(), it->second.end(), [&](const Tween* t) {
                return t->active_ && !t->inSequence_ && t->targetRaw_ == target;
            });
 }

@@ -3,8 +3,13 @@
 // every active tween in the tween phase of the frame and dropping a tween
 // the moment its target is destroyed. An exception escaping a tween's
 // callback is logged and ends that tween only.
+//
+// The tweens it holds are also indexed by target (kept as tweens are added,
+// retargeted and dropped), so a destroy or a Kill(target) touches only that
+// target's tweens, in the order they were added.
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
@@ -28,12 +33,21 @@ class TweenManager {
     std::size_t activeCount() const;
 
   private:
+    friend class Tween;
     void Update();
     void OnDestroyed(Object* object);
+    // Moves a held tween from one target's index entry to another's.
+    void Retarget(Tween& tween, const Object* from, const Object* to);
+    void Index(Tween& tween, const Object* target);
+    void Unindex(Tween& tween, const Object* target);
+
     Engine& engine_;
     Event<>::Token phaseToken_ = 0;
     Event<Object*>::Token destroyToken_ = 0;
     std::vector<std::shared_ptr<Tween>> tweens_;
+    // The held tweens of each target, in the order they were added.
+    std::unordered_map<const Object*, std::vector<Tween*>> byTarget_;
+    unsigned long nextOrder_ = 0;
 };
 
 }  // namespace engine::tween

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <vector>
 
 #include "content/Game.h"
 #include "content/arena/Arena.h"
@@ -131,6 +132,58 @@ TEST_F(CombatPrefabsTest, ABrokenEnemyDefinitionIsAClearErrorAndRegistersNoEnemy
     EXPECT_EQ(log->Count(LogType::Error, "enemies.json: enemies[0].poolSize: is missing"), 1)
         << ::testing::PrintToString(log->Messages());
     EXPECT_FALSE(engine->HasPrefab("Enemy.Melee"));
+}
+
+}  // namespace
+
+namespace {
+
+using Record = game::EnemyMovementCalculationJob::CalculationResult;
+
+// The arena's records as its controllers hold them after each frame, in
+// slot order, over 200 frames, in one job mode.
+class ArenaJobModesTest : public testing_support::EngineTest {
+  protected:
+    ~ArenaJobModesTest() override { Jobs::SetSynchronous(false); }
+    std::vector<std::vector<Record>> Run(bool synchronous) {
+        Restart();
+        Jobs::SetSynchronous(synchronous);
+        content::RegisterGame(*engine);
+        AddScene(10, "Arena", [] {});
+        engine->LoadScene(10);
+        content::ArenaOptions options;
+        options.enemies = 300;
+        const content::Arena arena = content::BuildArena(content::GameSetup{}, options);
+        std::vector<std::vector<Record>> frames;
+        for (int f = 0; f < 200; ++f) {
+            Step();
+            auto& records = frames.emplace_back();
+            for (int i = 0; i < arena.system->count(); ++i) {
+                const game::EnemyMovementController* c = arena.system->At(i);
+                records.push_back(c ? c->lastMovementCalculation : Record{});
+            }
+        }
+        return frames;
+    }
+};
+
+TEST_F(ArenaJobModesTest, TwoHundredFramesDeliverTheSameRecordsInBothModes) {
+    const auto synchronous = Run(true);
+    const auto workers = Run(false);
+    ASSERT_EQ(synchronous.size(), workers.size());
+    int delivered = 0;
+    for (std::size_t f = 0; f < synchronous.size(); ++f) {
+        ASSERT_EQ(synchronous[f].size(), workers[f].size()) << "frame " << f;
+        for (std::size_t i = 0; i < synchronous[f].size(); ++i) {
+            const Record& a = synchronous[f][i];
+            const Record& b = workers[f][i];
+            ASSERT_TRUE(a.hasSightToPlayer == b.hasSightToPlayer && a.playerDistance == b.playerDistance &&
+                        a.direction == b.direction)
+                << "frame " << f << ", slot " << i << ": " << a.playerDistance << " vs " << b.playerDistance;
+            if (a.playerDistance > 0) ++delivered;
+        }
+    }
+    EXPECT_GT(delivered, 300 * 190);
 }
 
 }  // namespace

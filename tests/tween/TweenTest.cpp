@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Time.h"
 #include "platform/tween/Tweens.h"
@@ -135,6 +137,40 @@ TEST_F(TweenTest, KillByTargetStopsOnlyThatTargetsTweens) {
     EXPECT_EQ(value, held);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(other, 1);
+}
+
+// Kill by target follows targets set, changed and cleared after the tween
+// was made, and completes a target's tweens in the order they were made.
+TEST_F(TweenTest, KillByTargetFollowsRetargetingAndKeepsTheOrderTheTweensWereMade) {
+    engine::GameObject* a = Target();
+    engine::GameObject* b = Target();
+    std::vector<int> order;
+    auto first = Make(1, 1);
+    first->SetTarget(b).OnComplete([&] { order.push_back(1); });
+    Make(1, 1)->SetTarget(a).OnComplete([&] { order.push_back(2); });
+    auto moved = Make(1, 1);
+    moved->SetTarget(b).OnComplete([&] { order.push_back(3); });
+    first->SetTarget(a);  // moves to a, still the first made
+    moved->SetTarget(nullptr);
+    moved->SetTarget(a);
+    auto cleared = Make(1, 1);
+    cleared->SetTarget(a).SetTarget(nullptr);
+    Tenths(1);
+    EXPECT_FALSE(Tweens::IsTweening(b));
+    EXPECT_EQ(Tweens::Kill(b), 0);
+    EXPECT_EQ(Tweens::Kill(a, true), 3);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(cleared->IsActive());
+    // A destroy reaches only the tweens that target the object now.
+    auto onB = Make(1, 1);
+    onB->SetTarget(a).SetTarget(b);
+    engine::Destroy(a);
+    Tenths(1);
+    EXPECT_TRUE(onB->IsActive());
+    engine::Destroy(b);
+    Tenths(1);
+    EXPECT_FALSE(onB->IsActive());
+    EXPECT_TRUE(cleared->IsActive());
 }
 
 TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndCallsBack) {

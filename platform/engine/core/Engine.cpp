@@ -6,6 +6,7 @@
 #include "platform/engine/core/RoutineEntry.h"
 #include "platform/engine/core/StaticReset.h"
 #include "platform/engine/core/Thread.h"
+#include "platform/engine/core/TransformFence.h"
 #include "platform/engine/io/Prefs.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ Engine::Engine(EngineSettings settings, Clock* clock)
 
 Engine::~Engine() {
     // Tear down every object, persistent ones included.
+    detail::BeforeTransformWrite();
     ++buildDepth_;  // no Awake for anything created during teardown
     for (auto& s : scenes_) {
         const auto roots = s.roots;

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/TransformFence.h"
 
 namespace engine {
 
@@ -274,6 +275,7 @@ void Engine::ProcessDestroys() {
         if (o) DestroyNow(o);
     }
     destroyQueue_.clear();
+    detail::BeforeTransformWrite();  // the graveyard's transforms are freed
     graveyard_.clear();
     componentGraveyard_.clear();
     CompactHookLists();
@@ -298,6 +300,7 @@ void Engine::DestroyNow(Object* object) {
 
 void Engine::DestroyComponentNow(Component* c, bool detach) {
     if (c->destroying_ || !c->alive()) return;
+    detail::BeforeTransformWrite();
     if (auto* b = dynamic_cast<Behaviour*>(c)) DisableBehaviour(b);
     c->destroying_ = true;
     if (auto* m = dynamic_cast<MonoBehaviour*>(c)) {
@@ -321,6 +324,7 @@ void Engine::DestroyComponentNow(Component* c, bool detach) {
 
 void Engine::DestroyObjectTree(GameObject* g) {
     if (g->destroying_ || !g->alive()) return;
+    detail::BeforeTransformWrite();
     g->destroying_ = true;
     if (g->activeInHierarchy()) OnDeactivated(g);
     const auto children = g->transform_->children_;

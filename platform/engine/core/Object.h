@@ -72,6 +72,11 @@ class Ref {
         return *p;
     }
     explicit operator bool() const { return get() != nullptr; }
+    // Starts loading the liveness flag get() reads into the cache (a hint:
+    // it reads nothing itself), for loops that walk many Refs.
+    void PrefetchLife() const {
+        if (life_) __builtin_prefetch(life_.get());
+    }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     // Identity of the referenced object (a dead Ref equals null, and only null).
     template <class U>

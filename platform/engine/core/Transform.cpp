@@ -19,6 +19,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 p) {
+    detail::BeforeTransformWrite();
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
     detail::SceneChanged();
 }
@@ -28,6 +29,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quaternion q) {
+    detail::BeforeTransformWrite();
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
     detail::SceneChanged();
 }
@@ -54,6 +56,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
+    detail::BeforeTransformWrite();
     // Under itself or its own descendant the hierarchy would loop.
     if (parent && parent->IsChildOf(this)) {
         Debug::LogError("Cannot parent " + gameObject()->name() + " to " + parent->gameObject()->name() +

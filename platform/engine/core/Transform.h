@@ -1,11 +1,17 @@
 #pragma once
 // Position, rotation and scale of a game object, and its place in the
 // hierarchy (parent and ordered children).
+//
+// The readers (poses, directions, matrices, the hierarchy) write nothing, not
+// even a cache: a job may call them from a worker while no thread writes a
+// transform (see Jobs.h). The setters and re-parenting are main-thread only;
+// each first completes the jobs that read transforms (TransformFence.h).
 #include <vector>
 
 #include "platform/engine/core/ChangeStamp.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/Math.h"
+#include "platform/engine/core/TransformFence.h"
 
 namespace engine {
 
@@ -13,16 +19,19 @@ class Transform final : public Component {
   public:
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) {
+        detail::BeforeTransformWrite();
         localPosition_ = p;
         detail::SceneChanged();
     }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) {
+        detail::BeforeTransformWrite();
         localRotation_ = q;
         detail::SceneChanged();
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) {
+        detail::BeforeTransformWrite();
         localScale_ = s;
         detail::SceneChanged();
     }

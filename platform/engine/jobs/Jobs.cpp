@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <stdexcept>
 #include <string>
 
 #include "platform/engine/core/Log.h"
@@ -17,6 +19,33 @@ namespace engine {
 
 namespace detail {
 
+// A few shared jobs held in place, the rest (rare) in a vector.
+class JobList {
+  public:
+    void push_back(std::shared_ptr<JobState> j) {
+        if (size_ < first_.size()) {
+            first_[size_++] = std::move(j);
+        } else {
+            more_.push_back(std::move(j));
+        }
+    }
+    template <class F>
+    void ForEach(F&& f) const {
+        for (std::size_t i = 0; i < size_; ++i) f(first_[i]);
+        for (const auto& j : more_) f(j);
+    }
+    void clear() {
+        for (std::size_t i = 0; i < size_; ++i) first_[i].reset();
+        size_ = 0;
+        more_.clear();
+    }
+
+  private:
+    std::array<std::shared_ptr<JobState>, 2> first_;
+    std::size_t size_ = 0;
+    std::vector<std::shared_ptr<JobState>> more_;
+};
+
 // One scheduled job. It is launched (its body handed to the workers) once all
 // of its dependencies have finished; the dependency that finishes last
 // launches it from inside its own task, so by the time the main thread has
@@ -25,13 +54,13 @@ struct JobState {
     Jobs::RangeBody body;
     int length = 0;
     int batch = 1;
-    std::vector<std::shared_ptr<JobState>> dependencies;
+    JobList dependencies;
     JobAccess access;
 
     tbb::task_group group;
     std::mutex mutex;
     bool finished = false;  // the body has run (guarded by mutex)
-    std::vector<std::shared_ptr<JobState>> dependents;
+    JobList dependents;
     std::atomic<int> pending{1};
     std::atomic<bool> done{false};
     std::exception_ptr error;
@@ -42,6 +71,62 @@ struct JobState {
 }  // namespace detail
 
 namespace {
+
+// Job records (with their shared count) come from a free list of blocks that
+// is never given back, so a steady frame's scheduling allocates nothing. A
+// block may be freed on a worker (the last holder there), hence the lock.
+template <std::size_t Size, std::size_t Align>
+struct BlockPool {
+    // Never destroyed: job records may be released during static destruction.
+    static std::mutex& Mutex() {
+        static auto* m = new std::mutex;
+        return *m;
+    }
+    static std::vector<void*>& Free() {
+        static auto* free = new std::vector<void*>;
+        return *free;
+    }
+    static void* Take() {
+        {
+            std::lock_guard lock(Mutex());
+            auto& free = Free();
+            if (!free.empty()) {
+                void* p = free.back();
+                free.pop_back();
+                return p;
+            }
+        }
+        return ::operator new(Size, std::align_val_t(Align));
+    }
+    static void Give(void* p) {
+        std::lock_guard lock(Mutex());
+        Free().push_back(p);
+    }
+};
+
+template <class T>
+struct PoolAllocator {
+    using value_type = T;
+    PoolAllocator() = default;
+    template <class U>
+    PoolAllocator(const PoolAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+        if (n != 1) return std::allocator<T>().allocate(n);
+        return static_cast<T*>(BlockPool<sizeof(T), alignof(T)>::Take());
+    }
+    void deallocate(T* p, std::size_t n) {
+        if (n != 1) return std::allocator<T>().deallocate(p, n);
+        BlockPool<sizeof(T), alignof(T)>::Give(p);
+    }
+    template <class U>
+    bool operator==(const PoolAllocator<U>&) const {
+        return true;
+    }
+};
+
+std::shared_ptr<detail::JobState> NewJob() {
+    return std::allocate_shared<detail::JobState>(PoolAllocator<detail::JobState>());
+}
 
 thread_local int jobDepth = 0;
 std::atomic<bool> synchronousMode{false};
@@ -84,15 +169,16 @@ void Launch(const std::shared_ptr<detail::JobState>& s);
 
 // Marks the job finished and launches the dependents it was the last wait of.
 void Finish(detail::JobState& s) {
-    std::vector<std::shared_ptr<detail::JobState>> ready;
+    detail::JobList ready;
     {
         std::lock_guard lock(s.mutex);
         s.finished = true;
-        for (auto& d : s.dependents)
+        s.dependents.ForEach([&](const std::shared_ptr<detail::JobState>& d) {
             if (d->pending.fetch_sub(1) == 1) ready.push_back(d);
+        });
         s.dependents.clear();
     }
-    for (auto& d : ready) Launch(d);
+    ready.ForEach([](const std::shared_ptr<detail::JobState>& d) { Launch(d); });
     s.done.store(true, std::memory_order_release);
 }
 
@@ -111,7 +197,7 @@ void Launch(const std::shared_ptr<detail::JobState>& s) {
 
 void Wait(detail::JobState& s) {
     if (s.completed) return;
-    for (auto& d : s.dependencies) Wait(*d);
+    s.dependencies.ForEach([](const std::shared_ptr<detail::JobState>& d) { Wait(*d); });
     if (!s.inline_) s.group.wait();
     s.completed = true;
     s.dependencies.clear();
@@ -127,6 +213,15 @@ void Prune() {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- access lists
+
+StorageList::StorageList(std::initializer_list<std::shared_ptr<detail::NativeStorage>> items) {
+    if (items.size() > kCapacity)
+        throw std::invalid_argument("A job declares " + std::to_string(items.size()) +
+                                    " buffers of one kind; at most " + std::to_string(kCapacity) + ".");
+    for (const auto& i : items) items_[size_++] = i;
+}
 
 // ---------------------------------------------------------------- handles
 
@@ -155,7 +250,7 @@ JobHandle JobHandle::CombineDependencies(const std::vector<JobHandle>& handles) 
     if (live.empty()) return {};
     if (live.size() == 1) return live.front();
     // An empty job that depends on all of them.
-    auto s = std::make_shared<detail::JobState>();
+    auto s = NewJob();
     s->inline_ = true;  // nothing to run on a worker
     for (const auto& h : live) s->dependencies.push_back(h.state_);
     s->pending.store(static_cast<int>(live.size()) + 1);
@@ -205,7 +300,7 @@ JobHandle Jobs::Schedule(std::function<void()> body, JobHandle dependsOn, JobAcc
 JobHandle Jobs::ScheduleRanges(int length, int minPerBatch, RangeBody body, JobHandle dependsOn,
                                JobAccess access) {
     Prune();
-    auto s = std::make_shared<detail::JobState>();
+    auto s = NewJob();
     s->body = std::move(body);
     s->length = std::max(0, length);
     s->batch = std::max(1, minPerBatch);

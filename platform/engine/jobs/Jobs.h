@@ -17,11 +17,22 @@
 //   job has not been completed, main-thread access to a buffer it writes, and
 //   disposal of a buffer it reads or writes, throw NativeBufferError in checked
 //   builds (see NativeArray.h).
+// - A job may read transforms' world poses (Transform::position(),
+//   rotation(): reading writes nothing) while nothing writes a transform:
+//   the main thread completes such a job before it goes on to code that may
+//   move, re-parent or destroy one (see TransformAccessArray.h).
+// - Once warm, scheduling allocates nothing on the heap: job bodies are held
+//   inline (at most kMaxBodyBytes of captures), the access lists are fixed
+//   arrays and the job records are recycled.
+#include <array>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
+
+#include "platform/engine/jobs/InlineFunction.h"
 
 namespace engine {
 
@@ -51,15 +62,31 @@ class JobHandle {
     std::shared_ptr<detail::JobState> state_;
 };
 
+// Up to kCapacity buffers, held in place; more throws std::invalid_argument.
+class StorageList {
+  public:
+    static constexpr std::size_t kCapacity = 8;
+    StorageList() = default;
+    StorageList(std::initializer_list<std::shared_ptr<detail::NativeStorage>> items);
+    const std::shared_ptr<detail::NativeStorage>* begin() const { return items_.data(); }
+    const std::shared_ptr<detail::NativeStorage>* end() const { return items_.data() + size_; }
+    std::size_t size() const { return size_; }
+
+  private:
+    std::array<std::shared_ptr<detail::NativeStorage>, kCapacity> items_;
+    std::size_t size_ = 0;
+};
+
 // Buffers a job reads and writes, for the safety checks.
 struct JobAccess {
-    std::vector<std::shared_ptr<detail::NativeStorage>> reads;
-    std::vector<std::shared_ptr<detail::NativeStorage>> writes;
+    StorageList reads;
+    StorageList writes;
 };
 
 class Jobs {
   public:
-    using RangeBody = std::function<void(int begin, int end)>;
+    static constexpr std::size_t kMaxBodyBytes = 224;
+    using RangeBody = InlineFunction<void(int begin, int end), kMaxBodyBytes>;
 
     // Runs every job inline on the scheduling thread.
     static void SetSynchronous(bool synchronous);

@@ -108,6 +108,19 @@ class NativeArray {
         for (T& v : AsSpan()) v = value;
     }
 
+    // A handle onto `length` elements from `start`, sharing this buffer's
+    // memory, life and checks. A range outside the buffer throws
+    // NativeBufferError.
+    NativeArray GetSubArray(int start, int length) const {
+        if (start < 0 || length < 0 || start > length_ - length)
+            throw NativeBufferError("Sub-array [" + std::to_string(start) + ", +" + std::to_string(length) +
+                                    ") outside a buffer of " + std::to_string(length_) + ".");
+        NativeArray sub = *this;
+        sub.data_ = data_ + start;
+        sub.length_ = length;
+        return sub;
+    }
+
     void Dispose() {
         if (!storage_) {
             if (checked_) throw NativeBufferError("Dispose of a native buffer that was never allocated.");

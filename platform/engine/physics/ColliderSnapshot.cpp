@@ -54,6 +54,8 @@ ColliderSnapshot::ColliderSnapshot(std::vector<ShapeData> shapes, std::vector<Co
     : shapes_(std::move(shapes)), colliders_(std::move(colliders)) {
     const std::size_t n = shapes_.size();
     ranges_.resize(n);
+    bounds_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) bounds_[i] = shapes_[i].bounds;
     isLarge_.assign(n, 0);
     leftOut_.assign(n, 0);
     cellStart_.assign(2, 0);
@@ -242,7 +244,7 @@ void ColliderSnapshot::SweepCells(Vector3 o, Vector3 d, float r, float maxDistan
         const Vector3 p0 = o + d * s0, p1 = o + d * s1;
         const Bounds seg{Min(p0, p1) - rr, Max(p0, p1) + rr};
         ForEachInRange(RangeOf(seg), [&](int i) {
-            if (shapes_[static_cast<std::size_t>(i)].bounds.Intersects(seg)) visit(i);
+            if (bounds_[static_cast<std::size_t>(i)].Intersects(seg)) visit(i);
         });
         if (s1 >= t1) break;
     }
@@ -259,7 +261,15 @@ bool ColliderSnapshot::Cast(Vector3 o, float r, Vector3 d, float maxDistance, Qu
     bool found = false;
     int bestIndex = -1;
     RaycastHit h;
+    // The sweep's steps overlap, so a shape is often met again; it would give
+    // the same answer, so the first few dozen tested are remembered.
+    constexpr int kRemembered = 64;
+    int tested[kRemembered];
+    int testedCount = 0;
     auto test = [&](int i) {
+        for (int k = 0; k < testedCount; ++k)
+            if (tested[k] == i) return;
+        if (testedCount < kRemembered) tested[testedCount++] = i;
         const ShapeData& s = shapes_[static_cast<std::size_t>(i)];
         if (!filter.Accepts(s.layer, s.trigger)) return;
         if (!CastShape(i, o, r, d, best, h)) return;

@@ -126,6 +126,9 @@ class ColliderSnapshot {
     std::vector<std::uint32_t> cellStart_;
     std::vector<std::uint32_t> cellItems_;
     std::vector<CellRange> ranges_;
+    // Each shape's bounds again, packed: the sweep tests them before it reads
+    // anything else of a shape.
+    std::vector<Bounds> bounds_;
     std::vector<int> large_;
     std::vector<char> isLarge_;
     std::vector<char> leftOut_;

@@ -223,6 +223,23 @@ inline float SphereCastBox(Vector3 o, Vector3 d, float r, const OrientedBox& box
     if (!RayReachesAabb(lo, ld, h + Vector3{r, r, r})) return -1;
     if (SqDistPointBox(o, box) <= r * r) return -1;  // starts overlapping
     int axis;
+    // A ray that enters the box grown on every axis through the flat part of a
+    // face, clear of its edges by a tenth of the face's half size (or of r),
+    // enters the rounded box right there: that face's slab gives the answer.
+    // The edge capsules lie inside, so the ray could meet them only later,
+    // farther than any rounding of their own test reaches.
+    if (const float t = RayAabb(lo, ld, h + Vector3{r, r, r}, axis); t > 0) {
+        const Vector3 p = lo + ld * t;
+        bool onFace = true;
+        for (int j = 0; j < 3; ++j)
+            if (j != axis && std::fabs(p[j]) > h[j] - 0.1f * std::max(h[j], r)) onFace = false;
+        if (onFace) {
+            Vector3 grown = h;
+            grown[axis] += r;
+            int entry;
+            return RayAabb(lo, ld, grown, entry);
+        }
+    }
     float best = -1;
     auto take = [&](float t) {
         if (t >= 0 && (best < 0 || t < best)) best = t;

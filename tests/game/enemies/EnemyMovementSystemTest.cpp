@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/game/enemies/EnemyTestScene.h"
 
@@ -50,6 +53,54 @@ TEST_F(EnemyMovementSystemTest, AResultComputedOnFrameNIsDeliveredOnFrameNPlusOn
     Step();
     EXPECT_NEAR(e->movement->lastMovementCalculation.playerDistance, 4, 1e-3f);
 }
+
+// The transform lists the pose gather reads follow the slots: after every
+// frame each slot holds its controller's body and mesh, a slot emptied by a
+// destroy reads empty, and the slots past the end are empty.
+struct SlotScript {
+    const char* name;
+    // +k takes enemy k from the pool, -k returns it, xk destroys it, S steps.
+    const char* steps;
+};
+
+class TransformListTest : public EnemyMovementSystemTest, public ::testing::WithParamInterface<SlotScript> {};
+
+TEST_P(TransformListTest, FollowsSlotFillsMovesAndClears) {
+    auto recipe = MakePool({.attackState = false}, 4);
+    Settle();
+    std::vector<game::EnemyPoolable*> enemies(4, nullptr);
+    std::istringstream in(GetParam().steps);
+    std::string op;
+    int frames = 0;
+    while (in >> op) {
+        if (op == "S") {
+            Step();
+            ++frames;
+            const int count = system->count();
+            for (int i = 0; i < count + 4; ++i) {
+                const game::EnemyMovementController* c = i < count ? system->At(i) : nullptr;
+                EXPECT_EQ(system->bodies().Get(i), c ? &c->transform() : nullptr)
+                    << "slot " << i << ", frame " << frames;
+                EXPECT_EQ(system->meshes().Get(i), c ? c->meshHolder.get() : nullptr)
+                    << "slot " << i << ", frame " << frames;
+            }
+            continue;
+        }
+        const auto k = static_cast<std::size_t>(op[1] - '0');
+        if (op[0] == '+') enemies[k] = Spawn(*recipe, {static_cast<float>(k) * 3, 0, 10});
+        if (op[0] == '-') enemies[k]->Dispose();
+        if (op[0] == 'x') engine::Destroy(enemies[k]->gameObject());
+    }
+    EXPECT_EQ(log->CountOf(LogType::Exception), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, TransformListTest,
+                         ::testing::Values(SlotScript{"Register", "+0 +1 +2 S S"},
+                                           SlotScript{"UnregisterInTheMiddle", "+0 +1 +2 S -1 S S"},
+                                           SlotScript{"ReRegister", "+0 +1 S -0 S +0 S S"},
+                                           SlotScript{"ReturnAndTakeOutInOneFrame", "+0 +1 S -0 +0 S"},
+                                           SlotScript{"DestroyMidFrame", "+0 +1 +2 S x1 S S +3 S"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EnemyMovementSystemTest, ARemovedAndReAddedControllerEndsRegisteredOnceAtAValidIndex) {
     auto recipe = MakePool({.attackState = false}, 6);
