@@ -5,6 +5,7 @@
 
 #include "content/Game.h"
 #include "content/arena/Arena.h"
+#include "content/definitions/Definition.h"
 #include "content/enemies/CombatPrefabs.h"
 #include "content/scenes/Scenes.h"
 #include "fuzz/support/Check.h"
@@ -111,7 +112,14 @@ void CheckTable(const std::string& fileName, std::string_view text) {
     content::ArenaOptions options;
     options.enemies = 24;
     options.obstacles = 4;
-    const content::Arena arena = content::BuildArena(setup, options);
+    content::Arena arena;
+    try {
+        arena = content::BuildArena(setup, options);
+    } catch (const content::DefinitionError& e) {
+        // The movement system's settings, which only the arena reads.
+        FUZZ_CHECK(NamesFileAndMember(e.what(), fileName));
+        return;
+    }
     FUZZ_CHECK(arena.system != nullptr);
     FUZZ_CHECK(arena.system->castsPerEnemy >= 2 &&
                arena.system->castsPerEnemy <= game::EnemyMovementSystem::kMaxCastsPerEnemy);

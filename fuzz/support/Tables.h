@@ -5,7 +5,9 @@
 // exception; each error line names the file and the member (or says that the
 // file is no JSON); a table that gives no error line has built what it
 // defines; authored sizes stay within their limits; and an arena built from
-// tables that load stays within the fuzzer's memory bound (its rss limit).
+// tables that load either throws a DefinitionError naming the file and the
+// member (the movement system's settings, which only it reads) or runs a few
+// frames within the fuzzer's memory bound (its rss limit).
 #include <string>
 #include <string_view>
 
