@@ -10,6 +10,8 @@
 #include "app/settings/SettingsData.h"
 #include "fuzz/support/Check.h"
 #include "fuzz/support/Sandbox.h"
+#include "game/dungeon/DungeonManager.h"
+#include "game/dungeon/EnemySpawnManager.h"
 #include "game/economy/StatisticManager.h"
 #include "game/player/PlayerInventory.h"
 #include "game/player/PlayerUnit.h"
@@ -58,6 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckRecord<game::StatisticManager::Data>(box, text);
     CheckRecord<game::PlayerInventory::Data>(box, text);
     CheckRecord<game::PlayerUnit::Data>(box, text);
+    CheckRecord<game::DungeonManager::Data>(box, text);
+    CheckRecord<game::EnemySpawnManager::Data>(box, text);
     CheckRecord<ovrel::ValueDatabase<bool>::SerializedData>(box, text);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/ads/InterstitialManager.h"
 #include "content/Game.h"
 #include "content/arena/Arena.h"
 #include "content/definitions/Definition.h"
@@ -21,7 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kTables[] = {"player.json", "enemies.json", "resources.json", content::kSdkConfigFile};
+const char* const kTables[] = {"player.json", "enemies.json", "resources.json", "ads.json",
+                               content::kSdkConfigFile};
 
 // True when the line names the file and then a member ("file: member: what"
 // or the SDK's "file: member ..."), or says the file is no JSON.
@@ -101,6 +103,8 @@ void CheckTable(const std::string& fileName, std::string_view text) {
     if (errors == 0) {
         if (fileName == "enemies.json") FUZZ_CHECK(engine.HasPrefab("PlayerBullet"));
         if (fileName == "player.json") FUZZ_CHECK(engine.FindObjectOfType<game::PlayerUnit>() != nullptr);
+        if (fileName == "ads.json")
+            FUZZ_CHECK(engine.FindObjectOfType<ovrel::AdsIntegration::InterstitialManager>() != nullptr);
         if (fileName == "resources.json")
             FUZZ_CHECK(engine.FindObjectOfType<game::ResourceController>() != nullptr);
     }
