@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 
 #include "app/ads/InterstitialManager.h"
 #include "content/Game.h"
@@ -39,11 +40,20 @@ bool NamesFileAndMember(const std::string& line, const std::string& file) {
     return rest.rfind(": ", 0) == 0 && end != std::string::npos && end > 2;
 }
 
+// The line of a size above its limit: "file: member: 200000 is above the
+// limit of 100000; 100000 is used". Matched whole, as a parse error's line
+// quotes the text and so may hold any words.
+bool IsLimitLine(const std::string& line) {
+    static const std::regex limit(
+        R"(^[^ :]+\.json: [^ ]+: [0-9]+ is above the limit of [0-9]+; [0-9]+ is used$)");
+    return std::regex_match(line, limit);
+}
+
 // The lines of `type` that name `file`; every other line of the type fails.
 int Lines(const engine::LogCapture& log, engine::LogType type, const std::string& file) {
     int n = 0;
     for (const std::string& line : log.Messages(type)) {
-        if (line.find("is above the limit of") != std::string::npos) continue;  // counted apart
+        if (IsLimitLine(line)) continue;  // a size capped, which builds all the same
         FUZZ_CHECK(NamesFileAndMember(line, file));
         ++n;
     }
