@@ -41,6 +41,8 @@ struct Arena {
 
 // Builds the arena into the running engine (combat prefabs must be
 // registered: RegisterGame does it). Enemies are placed clear of obstacles.
+// Throws DefinitionError when the player's or the movement system's
+// definition is missing or malformed.
 Arena BuildArena(const GameSetup& setup, const ArenaOptions& options);
 // Takes the enemies out of their pools; call once the pools exist (after the
 // build, before the first frame or later).

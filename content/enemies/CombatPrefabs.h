@@ -42,7 +42,8 @@ std::vector<std::shared_ptr<ovrel::PoolRecipe>> EnemyEffectRecipes(const std::st
 
 // The authored cast settings applied to a movement system; castsPerEnemy
 // above game::EnemyMovementSystem::kMaxCastsPerEnemy is one error line naming
-// the file and the member, and the limit is used.
+// the file and the member, and the limit is used. Throws DefinitionError when
+// the movement system's definition is missing or malformed.
 void ConfigureMovementSystem(game::EnemyMovementSystem& system, const GameSetup& setup);
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "platform/engine/input/TouchScript.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -51,6 +52,9 @@ std::optional<std::string> FingerAndPoint(const std::vector<std::string_view>& a
     const auto x = Number(args[1]);
     const auto y = Number(args[2]);
     if (!x || !y) return "x and y must be numbers of pixels";
+    // A position is a float: a number beyond its range would become infinite.
+    if (std::fabs(*x) > FLT_MAX || std::fabs(*y) > FLT_MAX)
+        return "x and y must be numbers of pixels within float range";
     in.finger = *finger;
     in.position = {static_cast<float>(*x), static_cast<float>(*y)};
     return std::nullopt;

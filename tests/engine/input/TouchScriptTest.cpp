@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"at 1s jump 0", "unknown event 'jump'"},
                     BadLine{"at 1s move 0 1", "wants <finger>"},
                     BadLine{"at 1s move 0 a 1", "numbers of pixels"},
+                    BadLine{"at 1s move 0 3.5e38 1", "within float range"},
+                    BadLine{"at 1s move 0 1 -1e300", "within float range"},
                     BadLine{"at 1s up -1", "finger must be"}, BadLine{"at 1s up 0 1", "wants <finger>"},
                     BadLine{"at 1s focus maybe", "on or off"},
                     BadLine{"at 1s move 7 1 1", "finger 7, which is not down"},
@@ -83,6 +85,13 @@ TEST(TouchScriptTest, ReportsEveryBadLine) {
     ASSERT_EQ(script.errors().size(), 2u);
     EXPECT_EQ(script.errors()[0].line, 1);
     EXPECT_EQ(script.errors()[1].line, 3);
+}
+
+TEST(TouchScriptTest, TakesPositionsUpToTheLargestFloat) {
+    const auto script = TouchScript::Parse("at 0s down 0 3.4e38 -3.4e38\nat 1s up 0\n");
+    ASSERT_TRUE(script.ok());
+    EXPECT_FLOAT_EQ(script.events()[0].input.position.x, 3.4e38f);
+    EXPECT_FLOAT_EQ(script.events()[0].input.position.y, -3.4e38f);
 }
 
 }  // namespace
