@@ -8,6 +8,7 @@
 #include "app/input/JoystickManager.h"
 #include "app/input/TouchSurface.h"
 #include "content/definitions/Definition.h"
+#include "content/devtools/DevTools.h"
 #include "content/scenes/Scenes.h"
 #include "kit/scenes/CanvasVisibilityController.h"
 #include "platform/engine/audio/AudioClip.h"
@@ -170,6 +171,7 @@ void BuildBaseScene(const GameSetup& setup) {
     }
     BuildPopupLayer();
     BuildInterstitialBreak(setup);
+    BuildDevelopmentOverlay();
 }
 
 }  // namespace content

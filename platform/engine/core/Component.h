@@ -11,6 +11,8 @@
 //   the first frame in which it is active and enabled.
 // - Update, LateUpdate, FixedUpdate: every frame / fixed step while active and
 //   enabled and started.
+// - OnDrawGizmos: in editor mode, once a frame after LateUpdate, while active
+//   and enabled; it draws into the debug-drawing journal (Gizmos.h).
 // - OnDestroy: when the engine destroys it (end of frame, or scene unload).
 // - Trigger / collision enter, stay, exit; particle system stopped;
 //   application pause, focus and quit.
@@ -97,6 +99,7 @@ class MonoBehaviour : public Behaviour {
     virtual void Update() { unusedHooks_ |= kUpdateHook; }
     virtual void LateUpdate() { unusedHooks_ |= kLateUpdateHook; }
     virtual void FixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
+    virtual void OnDrawGizmos() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}

@@ -128,6 +128,8 @@ void Engine::Step() {
     RunPhase(Phase::Animation);
     // 11. late update
     RunHook<kLateList>();
+    // 11a. gizmos
+    if (settings_.editor) RunGizmos();
     // 12. end of frame
     routines_.Resume(time_, true);
     routines_.Sweep();
@@ -197,6 +199,11 @@ void Engine::RunHook() {
         // Objects destroyed meanwhile are still in memory until the end of the frame.
         if (m->unusedHooks_ & flag) RemoveFromHookList(m, L);
     }
+}
+
+void Engine::RunGizmos() {
+    for (MonoBehaviour* m : FindObjectsOfType<MonoBehaviour>())
+        if (m->isActiveAndEnabled()) Guard([&] { m->OnDrawGizmos(); }, m);
 }
 
 void Engine::SyncHookEntries(const MonoBehaviour& m) {
