@@ -73,6 +73,8 @@ void BuildEntryScene(const GameSetup& setup) {
     BuildAdsObject(setup);
     BuildResourceOffer(setup);
     BuildSceneLoader();
+    // The log console; it switches itself off outside development builds.
+    engine::Instantiate("LogConsole");
 }
 
 }  // namespace content
