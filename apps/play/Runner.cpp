@@ -21,6 +21,7 @@
 #include "platform/engine/core/Trace.h"
 #include "platform/engine/io/Files.h"
 #include "platform/engine/io/WallClock.h"
+#include "platform/engine/io/WebClient.h"
 
 namespace play {
 
@@ -82,6 +83,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
                    "(default: trevic_settings.json in the data folder, if present)")
         ->check(CLI::ExistingFile);
     cli.add_flag("--dev", o.dev, "Run as a development build");
+    cli.add_flag("--android", o.android, "Run as on an Android device");
     cli.add_option("--screen", screen, "Screen size in pixels as WxH (default 1080x2340, portrait)");
     cli.add_option("--touch", touchFile, "Touch script to play (see the README)");
     cli.add_option("--ads", ads,
@@ -142,6 +144,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
 }
 
 namespace {
+// Real time a frame waits at most for the web requests in flight.
+constexpr std::chrono::milliseconds kWebWaitPerFrame{5000};
+
 std::string Number(double v) {
     if (v == 0) v = 0;  // no "-0"
     std::ostringstream s;
@@ -206,6 +211,7 @@ int Run(const Options& options, std::ostream& out, const std::function<void(engi
     }
     engine::EngineSettings settings;
     settings.developmentBuild = options.dev;
+    settings.android = options.android;
     settings.refreshRate = options.refreshRate;
     settings.dataPath = options.dataDir;
     settings.screenWidth = options.screenWidth;
@@ -250,7 +256,10 @@ int Run(const Options& options, std::ostream& out, const std::function<void(engi
                     ++adCounts.interstitials;
             });
         };
+        auto& web = engine.service<engine::WebClient>();
         for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
+            // Requests in flight end before the next frame (see WaitForTransfers).
+            web.WaitForTransfers(kWebWaitPerFrame);
             engine.StepFrame(dt);
             countAds();
             if (afterStep) afterStep(engine);
