@@ -22,6 +22,10 @@
 #include "platform/engine/io/Files.h"
 #include "platform/engine/io/WallClock.h"
 #include "platform/engine/io/WebClient.h"
+#include "platform/partners/AdvertisingId.h"
+#include "platform/partners/Usercentrics.h"
+#include "sdk/TrevicLifetime.h"
+#include "sdk/analytics/TrevicTreviclytics.h"
 
 namespace play {
 
@@ -84,6 +88,10 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
         ->check(CLI::ExistingFile);
     cli.add_flag("--dev", o.dev, "Run as a development build");
     cli.add_flag("--android", o.android, "Run as on an Android device");
+    std::string consent = "denied";
+    cli.add_option("--consent", consent, "The consent service's stored answers: granted or denied (default)")
+        ->check(CLI::IsMember({"granted", "denied"}));
+    cli.add_flag("--opt-out", o.optOut, "The user opted out of sale (US privacy)");
     cli.add_option("--screen", screen, "Screen size in pixels as WxH (default 1080x2340, portrait)");
     cli.add_option("--touch", touchFile, "Touch script to play (see the README)");
     cli.add_option("--ads", ads,
@@ -135,6 +143,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
     o.ads = ads == "success" ? content::AdsProviderChoice::Success
             : ads == "fail"  ? content::AdsProviderChoice::Fail
                              : content::AdsProviderChoice::Trevic;
+    o.consentGranted = consent == "granted";
     if (frames) o.frames = *frames;
     o.seconds = seconds;
     if (!sdkSettings.empty()) o.sdkSettings = std::filesystem::path(sdkSettings);
@@ -199,6 +208,11 @@ std::string Summary(engine::Engine& engine, const AdCounts& ads) {
     s << " firstInstall=" << (version.firstInstall ? "true" : "false");
     s << " loadedVersion=" << version.loadedVersion;
     s << " interstitials=" << ads.interstitials << " rewarded=" << ads.rewarded << " adFails=" << ads.fails;
+    using Orv::TrevicSDK::Runtime::_Treviclytics::TrevicTreviclytics;
+    const auto* client = engine.FindObjectOfType<TrevicTreviclytics>(true);
+    s << " analytics="
+      << TrevicTreviclytics::ToString(client ? client->state() : TrevicTreviclytics::State::Silent);
+    s << " playtime=" << Orv::TrevicSDK::Runtime::_Trevic::EventStructure::TrevicLifetime::TotalPlaytime();
     return s.str();
 }
 
@@ -231,6 +245,11 @@ int Run(const Options& options, std::ostream& out, const std::function<void(engi
         engine::UtcClock::Follow(engine.clock(),
                                  std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
         engine::Trace::SetEnabled(options.trace);
+        // The simulated device's partner services.
+        engine::partners::AdvertisingId::Register();
+        engine::partners::Usercentrics::SetStoredConsents(
+            engine::partners::Usercentrics::KnownServices(options.consentGranted));
+        engine::partners::Usercentrics::SetUSPrivacyOptedOut(options.optOut);
         content::GameSetup setup;
         setup.sdkSettingsFile = options.sdkSettings;
         setup.ads = options.ads;

@@ -26,6 +26,10 @@ struct Options {
     bool dev = false;
     // Run as on an Android device (the platform setting).
     bool android = false;
+    // The consent service's stored answers: every service granted, or denied.
+    bool consentGranted = false;
+    // The user opted out of sale (US privacy).
+    bool optOut = false;
     // Log a line for each popup shown or hidden and each button clicked.
     bool trace = false;
     int screenWidth = 1080;
