@@ -14,11 +14,15 @@
 //
 // Log lines of the facade begin with its object's name and a dot; those of
 // the progression, economy and performance objects with their debug name.
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "platform/engine/core/Event.h"
 #include "sdk/IProgressionEvents.h"
@@ -192,6 +196,14 @@ class Trevic final : public TrevicSingleton<Trevic> {
     // The key itself when labelled, else "Trevic_Custom:" + key.
     static std::string LabelKey(const std::string& key);
 
+    // A remote configuration value (bool, an integer type, float, double, or
+    // text as std::optional<std::string>), or `defaultValue` when the getter
+    // hook is not set or its answer does not fit T: a whole number serves any
+    // integer type that holds it, any number a float or double, a flag only
+    // bool; a stored null read as text is absent. Writes no log line.
+    template <class T>
+    T REMOTECONFIG_Get(const std::string& key, T defaultValue);
+
     // Pause and resume: the pause hooks, then focus lost or regained; a
     // resume more than SessionTimeoutInSeconds of real time after the last
     // focus loss calls ActionsAnalyticSessionTimeout.
@@ -231,7 +243,8 @@ class Trevic final : public TrevicSingleton<Trevic> {
     // Privacy.
     static inline TrevicHook<engine::Routine(engine::Transform*)> FuncPrivacyGdpr;
     static inline TrevicHook<engine::Routine(engine::Transform*)> FuncPrivacyAtt;
-    static inline TrevicHook<bool(const std::string&)> FuncPrivacyGetConsentByDpsTemplateIdOrName;
+    static inline TrevicHook<bool(const std::optional<std::string>&)>
+        FuncPrivacyGetConsentByDpsTemplateIdOrName;
     static inline TrevicHook<std::string()> FuncPrivacyGetUserId;
     static inline TrevicHook<bool()> FuncPrivacyGetCcpaFlag;
     static inline TrevicHook<bool()> FuncPrivacyGetCoppaFlag;
@@ -354,5 +367,38 @@ class Trevic final : public TrevicSingleton<Trevic> {
     double _lastTimeTheGamePaused = 0;
     ProgressionEventsClass _analyticsProgressionEvents;
 };
+
+template <class T>
+T Trevic::REMOTECONFIG_Get(const std::string& key, T defaultValue) {
+    if (!Treviclytics::FunctionRemoteConfigsGet.IsSet()) return defaultValue;
+    if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+        const TrevicValue given = defaultValue ? TrevicValue(*defaultValue) : TrevicValue(nullptr);
+        const TrevicValue value = Treviclytics::FunctionRemoteConfigsGet(key, given);
+        if (value.is_string()) return value.get<std::string>();
+        if (value.is_null()) return std::nullopt;
+        return defaultValue;
+    } else {
+        const TrevicValue value = Treviclytics::FunctionRemoteConfigsGet(key, TrevicValue(defaultValue));
+        if constexpr (std::is_same_v<T, bool>) {
+            return value.is_boolean() ? value.get<bool>() : defaultValue;
+        } else if constexpr (std::is_integral_v<T>) {
+            if (value.is_number_unsigned()) {
+                const auto u = value.get<std::uint64_t>();
+                return std::in_range<T>(u) ? static_cast<T>(u) : defaultValue;
+            }
+            if (value.is_number_integer()) {
+                const auto i = value.get<std::int64_t>();
+                return std::in_range<T>(i) ? static_cast<T>(i) : defaultValue;
+            }
+            return defaultValue;
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!value.is_number()) return defaultValue;
+            const T number = static_cast<T>(value.get<double>());
+            return std::isfinite(number) ? number : defaultValue;
+        } else {
+            static_assert(sizeof(T) == 0, "REMOTECONFIG_Get takes bool, integers, float, double or text");
+        }
+    }
+}
 
 }  // namespace Orv::TrevicSDK::Runtime::_Trevic

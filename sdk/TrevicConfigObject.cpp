@@ -132,32 +132,33 @@ bool TrevicConfigObject::ApplyJson(const nlohmann::json& json, std::string_view 
     return ok;
 }
 
-bool TrevicConfigObject::ApplyFile(const std::filesystem::path& file) {
+std::optional<nlohmann::json> TrevicConfigObject::ReadFile(const std::filesystem::path& file) {
     std::string error;
     const auto text = engine::files::ReadAll(file, &error);
     if (!text) {
         engine::Debug::LogError("TrevicConfigObject: cannot read " + file.string() + ": " + error);
-        return false;
+        return std::nullopt;
     }
     // The parser's messages quote the text near the fault, which may be a
     // key: only the kind of fault and its position are reported. Every JSON
     // exception is caught here, whatever its kind (a number too large for a
     // double, 1e400, is an out_of_range, not a parse_error).
     const std::string failed = "TrevicConfigObject: " + file.string() + " is not valid JSON (";
-    nlohmann::json json;
     try {
-        json = nlohmann::json::parse(*text);
+        return nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {
         engine::Debug::LogError(failed + "at byte " + std::to_string(e.byte) + "); nothing applied");
-        return false;
     } catch (const nlohmann::json::out_of_range&) {
         engine::Debug::LogError(failed + "a number out of range); nothing applied");
-        return false;
     } catch (const nlohmann::json::exception& e) {
         engine::Debug::LogError(failed + "error " + std::to_string(e.id) + "); nothing applied");
-        return false;
     }
-    return ApplyJson(json, file.filename().string());
+    return std::nullopt;
+}
+
+bool TrevicConfigObject::ApplyFile(const std::filesystem::path& file) {
+    const auto json = ReadFile(file);
+    return json && ApplyJson(*json, file.filename().string());
 }
 
 std::string TrevicConfigObject::ToString() const {

@@ -10,10 +10,11 @@
 // same members may be laid over it to supply the keys that are never
 // committed.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include "sdk/TrevicConfig.h"
 
@@ -93,6 +94,9 @@ class TrevicConfigObject {
     // parser's exception (a syntax error, a number out of range, ...): then
     // nothing of the file is applied and every field keeps its value.
     bool ApplyFile(const std::filesystem::path& file);
+    // The reading half of ApplyFile: the file's JSON, or nothing (with the
+    // same error lines) when it cannot be read or parsed.
+    static std::optional<nlohmann::json> ReadFile(const std::filesystem::path& file);
 
     // The text form: switches and plain identifiers as they are, every key,
     // token and secret masked as "<set>" or "<empty>".

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ using TrevicValue = nlohmann::json;
 
 // The privacy accessors handed to every partner initialiser.
 using FuncPrivacyUserId = std::function<std::string()>;
-using FuncPrivacyConsent = std::function<bool(const std::string& dpsTemplateIdOrName)>;
+// The consent query takes a nullable id or name.
+using FuncPrivacyConsent = std::function<bool(const std::optional<std::string>& dpsTemplateIdOrName)>;
 using FuncPrivacyFlag = std::function<bool()>;
 
 // A hook called with the privacy arguments: user id, consent, CCPA, COPPA and

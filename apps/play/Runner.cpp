@@ -31,9 +31,14 @@
 #include "platform/engine/io/Files.h"
 #include "platform/engine/io/Screen.h"
 #include "platform/engine/io/WallClock.h"
+#include "platform/engine/io/WebClient.h"
 #include "platform/engine/ui/EventSystemComponent.h"
 #include "platform/engine/ui/Graphic.h"
+#include "platform/partners/AdvertisingId.h"
+#include "platform/partners/Usercentrics.h"
 #include "sdk/TrevicBootstrapSceneLoadingHandler.h"
+#include "sdk/TrevicLifetime.h"
+#include "sdk/analytics/TrevicTreviclytics.h"
 
 namespace play {
 
@@ -112,6 +117,11 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
                    "(default: trevic_settings.json in the data folder, if present)")
         ->check(CLI::ExistingFile);
     cli.add_flag("--dev", o.dev, "Run as a development build");
+    cli.add_flag("--android", o.android, "Run as on an Android device");
+    std::string consent = "denied";
+    cli.add_option("--consent", consent, "The consent service's stored answers: granted or denied (default)")
+        ->check(CLI::IsMember({"granted", "denied"}));
+    cli.add_flag("--opt-out", o.optOut, "The user opted out of sale (US privacy)");
     cli.add_option("--screen", screen, "Screen size in pixels as WxH (default 1080x2340, portrait)");
     cli.add_option(
         "--safe-area", safeArea,
@@ -176,6 +186,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
     o.ads = ads == "success" ? content::AdsProviderChoice::Success
             : ads == "fail"  ? content::AdsProviderChoice::Fail
                              : content::AdsProviderChoice::Trevic;
+    o.consentGranted = consent == "granted";
     if (frames) o.frames = *frames;
     o.seconds = seconds;
     if (!sdkSettings.empty()) o.sdkSettings = std::filesystem::path(sdkSettings);
@@ -185,6 +196,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
 }
 
 namespace {
+// Real time a frame waits at most for the web requests in flight.
+constexpr std::chrono::milliseconds kWebWaitPerFrame{5000};
+
 std::string Number(double v) {
     if (v == 0) v = 0;  // no "-0"
     std::ostringstream s;
@@ -296,6 +310,11 @@ std::string Summary(engine::Engine& engine, const AdCounts& ads) {
     const bool fpsOn = fps && fps->isActiveAndEnabled() && fps->fpsText && fps->frameTimeText;
     s << " fps=" << (fpsOn ? fps->fpsText->text : "off");
     s << " frameTime=" << (fpsOn ? fps->frameTimeText->text : "off");
+    using Orv::TrevicSDK::Runtime::_Treviclytics::TrevicTreviclytics;
+    const auto* client = engine.FindObjectOfType<TrevicTreviclytics>(true);
+    s << " analytics="
+      << TrevicTreviclytics::ToString(client ? client->state() : TrevicTreviclytics::State::Silent);
+    s << " playtime=" << Orv::TrevicSDK::Runtime::_Trevic::EventStructure::TrevicLifetime::TotalPlaytime();
     return s.str();
 }
 
@@ -331,6 +350,7 @@ int Run(const Options& options, std::ostream& out, const std::function<void(engi
     }
     engine::EngineSettings settings;
     settings.developmentBuild = options.dev;
+    settings.android = options.android;
     settings.refreshRate = options.refreshRate;
     settings.dataPath = options.dataDir;
     settings.screenWidth = options.screenWidth;
@@ -350,6 +370,11 @@ int Run(const Options& options, std::ostream& out, const std::function<void(engi
         engine::UtcClock::Follow(engine.clock(),
                                  std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
         engine::Trace::SetEnabled(options.trace);
+        // The simulated device's partner services.
+        engine::partners::AdvertisingId::Register();
+        engine::partners::Usercentrics::SetStoredConsents(
+            engine::partners::Usercentrics::KnownServices(options.consentGranted));
+        engine::partners::Usercentrics::SetUSPrivacyOptedOut(options.optOut);
         content::GameSetup setup;
         setup.sdkSettingsFile = options.sdkSettings;
         setup.ads = options.ads;
@@ -377,7 +402,10 @@ int Run(const Options& options, std::ostream& out, const std::function<void(engi
             });
         };
         LoadingDisplayTrace loading;
+        auto& web = engine.service<engine::WebClient>();
         for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
+            // Requests in flight end before the next frame (see WaitForTransfers).
+            web.WaitForTransfers(kWebWaitPerFrame);
             engine.StepFrame(dt);
             countAds();
             if (options.trace) loading.Check();

@@ -24,6 +24,12 @@ struct Options {
     // Keys and tokens laid over the authored SDK configuration.
     std::optional<std::filesystem::path> sdkSettings;
     bool dev = false;
+    // Run as on an Android device (the platform setting).
+    bool android = false;
+    // The consent service's stored answers: every service granted, or denied.
+    bool consentGranted = false;
+    // The user opted out of sale (US privacy).
+    bool optOut = false;
     // Log a line for each popup shown or hidden and each button clicked.
     bool trace = false;
     int screenWidth = 1080;
@@ -49,7 +55,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
 // Runs the game; returns the process exit code. Each step advances the
 // engine's virtual clock by 1/fps seconds and runs one frame (none while the
 // app is in the background; those steps count toward --frames and --seconds
-// all the same). The UTC clock, which the SDK's time keys read, follows the
+// all the same). Before each step the web requests in flight are given up to
+// 5 s of real time to end, so each ends in the frame after it was sent and a
+// run against a service repeats. The UTC clock, which the SDK's time keys read, follows the
 // virtual clock from the launch date taken to the whole second. `afterStep`,
 // when given, is called after every step (tests watch a run through it).
 int Run(const Options& options, std::ostream& out,

@@ -2,6 +2,9 @@
 // Builders of the authored scenes.
 #include <memory>
 #include <optional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "content/Game.h"
 #include "platform/engine/core/GameObject.h"
@@ -87,7 +90,15 @@ void BuildInterstitialBreak(const GameSetup& setup);
 
 // The authored SDK configuration with the settings file (see GameSetup) laid
 // over it. A file that cannot be read is logged and leaves the rest in place.
+// The settings file may hold "deployment": {"apiHost", "eventHost",
+// "connectTo", "caBundle"}, which is taken out and applied (see
+// ApplySdkDeployment) before the rest is laid over the configuration.
 std::shared_ptr<Orv::TrevicSDK::Runtime::_Trevic::TrevicConfigObject> LoadSdkConfiguration(
     const GameSetup& setup);
+// Where the analytics service is: its API and event hosts (host names; empty
+// fails every request), "connectTo" ({"host:port": loopback port}) and the
+// CA bundle's path. A member that does not fit is logged by name (never by
+// value) and ignored; false then.
+bool ApplySdkDeployment(const nlohmann::json& deployment, std::string_view source);
 
 }  // namespace content

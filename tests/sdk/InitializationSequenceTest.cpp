@@ -153,7 +153,8 @@ TEST_F(InitializationSequenceTest, AStepDurationAFloatCannotHoldExactlyReadsInWh
 TEST_F(InitializationSequenceTest, PartnersAreCalledInTheirStepsWithThePrivacyArguments) {
     std::vector<std::string> calls;
     Trevic::FuncPrivacyGetUserId.Set([] { return std::string("user-1"); });
-    Trevic::FuncPrivacyGetConsentByDpsTemplateIdOrName.Set([](const std::string& id) { return id == "ok"; });
+    Trevic::FuncPrivacyGetConsentByDpsTemplateIdOrName.Set(
+        [](const std::optional<std::string>& id) { return id == "ok"; });
     auto consentRoutine = [&](engine::Transform* t) -> engine::Routine {
         calls.push_back(std::string("gdpr:") + (t ? t->gameObject()->name() : "none"));
         co_await engine::WaitFrames{5};

@@ -123,6 +123,7 @@ void Engine::Step() {
     routines_.Resume(time_, false);
     // 8. web and async loads
     RunPhase(Phase::Web);
+    routines_.ResumeWeb();
     AdvanceAsyncLoads();
     // 9. tweens
     RunPhase(Phase::Tweens);

@@ -11,7 +11,8 @@
 //   5. Start of behaviours that became active since the last start phase
 //   6. Update
 //   7. routines resumed: next-frame, frame-count, elapsed-time and predicate waits
-//   8. web and async-load completions (Web hooks; scene-load progress)
+//   8. web and async-load completions (Web hooks, which complete web
+//      requests; routines awaiting a request that ended; scene-load progress)
 //   9. tweens (Tweens hooks)
 //  10. animation: animators advance their states and send their events
 //      (Animation hooks)

@@ -10,6 +10,7 @@ namespace engine {
 struct EngineSettings {
     bool editor = false;            // running inside the authoring editor
     bool developmentBuild = false;  // a development (debug) build
+    bool android = false;           // running on an Android device (`play --android`)
     int screenWidth = 1080;
     int screenHeight = 2340;
     RefreshRate refreshRate{};

@@ -11,6 +11,7 @@
 //   co_await WaitForEndOfFrame{};          end of this frame
 //   co_await WaitUntil{pred} / WaitWhile{pred}: checked each frame, from the next
 //   co_await OtherRoutine(...);            runs it nested; resumes when it ends
+//   co_await WaitForWebRequest{op};        in the web phase of the frame it ends
 // A routine stops when its behaviour is destroyed, when its game object is
 // deactivated, or on StopRoutine/StopAllRoutines; a stopped routine never
 // resumes. An exception escaping a nested routine is rethrown in the routine
@@ -32,7 +33,9 @@ class Routine;
 
 namespace detail {
 
-enum class WaitKind : unsigned char { None, Frame, ScaledTime, UnscaledTime, EndOfFrame, Predicate };
+// Web: resumed in the web-completions phase once its predicate holds (see
+// WaitForWebRequest in io/WebClient.h).
+enum class WaitKind : unsigned char { None, Frame, ScaledTime, UnscaledTime, EndOfFrame, Predicate, Web };
 
 struct Wait {
     WaitKind kind = WaitKind::None;

@@ -53,13 +53,14 @@ bool RoutineScheduler::Ready(detail::RoutineEntry& e, const TimeState& time, boo
                 return false;
             }
         case detail::WaitKind::None:
+        case detail::WaitKind::Web:
             return false;
     }
     return false;
 }
 
-void RoutineScheduler::Resume(const TimeState& time, bool endOfFrame) {
-    inEndOfFrame_ = endOfFrame;
+template <class F>
+void RoutineScheduler::ResumeWhere(const F& ready) {
     // Routines started while resuming wait for the next pass.
     const std::size_t n = routines_.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -71,9 +72,20 @@ void RoutineScheduler::Resume(const TimeState& time, bool endOfFrame) {
             e.DestroyFrames();
             continue;
         }
-        if (Ready(e, time, endOfFrame)) Run(e);
+        if (ready(e)) Run(e);
     }
+}
+
+void RoutineScheduler::Resume(const TimeState& time, bool endOfFrame) {
+    inEndOfFrame_ = endOfFrame;
+    ResumeWhere([&](detail::RoutineEntry& e) { return Ready(e, time, endOfFrame); });
     inEndOfFrame_ = false;
+}
+
+void RoutineScheduler::ResumeWeb() {
+    ResumeWhere([](detail::RoutineEntry& e) {
+        return e.wait.kind == detail::WaitKind::Web && e.wait.predicate && e.wait.predicate();
+    });
 }
 
 void RoutineScheduler::Sweep() {

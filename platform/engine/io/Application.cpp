@@ -32,6 +32,12 @@ bool Application::isEditor() {
 bool Application::isDevelopmentBuild() {
     return E().settings().developmentBuild;
 }
+std::string Application::platform() {
+    return isAndroid() ? "Android" : "LinuxPlayer";
+}
+bool Application::isAndroid() {
+    return E().settings().android;
+}
 std::string Application::persistentDataPath() {
     return E().settings().dataPath.string();
 }

@@ -16,6 +16,10 @@ class Application {
     static void SetBackgroundLoadingPriority(ThreadPriority p);
     static bool isEditor();
     static bool isDevelopmentBuild();
+    // The running platform's name: "Android" on an Android device, else
+    // "LinuxPlayer" (the headless player).
+    static std::string platform();
+    static bool isAndroid();
     static std::string persistentDataPath();
     static bool isPaused();
     static bool isFocused();
