@@ -177,6 +177,11 @@ void BuildBaseScene(const GameSetup& setup) {
     GameObject* popups = BuildGameScene(setup, PlayerAttack::Melee);
     BuildGround();
     BuildBaseDungeonFixtures(setup, popups);
+    try {
+        BuildFarm(setup);
+    } catch (const DefinitionError& e) {
+        engine::Debug::LogError(std::string("The farm is not built: ") + e.what());
+    }
 }
 
 }  // namespace content
