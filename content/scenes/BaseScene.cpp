@@ -200,6 +200,11 @@ void BuildBaseScene(const GameSetup& setup) {
     BuildAmbiance();
     BuildGround();
     BuildBaseDungeonFixtures(setup, popups);
+    try {
+        BuildFarm(setup);
+    } catch (const DefinitionError& e) {
+        engine::Debug::LogError(std::string("The farm is not built: ") + e.what());
+    }
     BuildDevelopmentOverlay();
 }
 
