@@ -79,6 +79,7 @@ HttpsTestServer::HttpsTestServer(const std::filesystem::path& folder, std::vecto
     if (!server_->is_valid()) throw std::runtime_error("test server: TLS set-up failed");
     // A client's idle kept-alive connection holds the server's stop at most this long.
     server_->set_keep_alive_timeout(2);
+    server_->set_keep_alive_max_count(100000);  // a kept-alive connection is not cut after a few requests
     server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     server_->Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
         ServedRequest served{req.path, req.get_header_value("Host"), {}, req.body, req.remote_port};
