@@ -40,7 +40,8 @@ class WebBenchEnv {
   public:
     WebBenchEnv() : folder_(fs::temp_directory_path() / ("ovrel-web-bench-" + std::to_string(::getpid()))) {
         fs::create_directories(folder_);
-        server_ = std::make_unique<HttpsTestServer>(folder_);
+        server_ = std::make_unique<HttpsTestServer>(
+            folder_, std::vector<std::string>{HttpsTestServer::kApiHost, HttpsTestServer::kEventHost}, 80);
         server_->Answer("/v1/customEvent", {200, R"({})"});
         engine_ = std::make_unique<engine::Engine>();
         Configure(client());
@@ -96,17 +97,18 @@ void BM_WarmRequests(benchmark::State& state) {
     auto& env = WebBenchEnv::Get();
     const int count = static_cast<int>(state.range(0));
     RunBatch(env.client(), env.url(), count);  // warm the connections
+    double total = 0;
     for (auto _ : state) {
         const double start = ThreadSeconds();
         RunBatch(env.client(), env.url(), count);
-        state.SetIterationTime(ThreadSeconds() - start);
+        const double spent = ThreadSeconds() - start;
+        total += spent;
+        state.SetIterationTime(spent);
     }
-    state.counters["cpu_us_per_request"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["cpu_us_per_request"].value *= 1e6;
+    state.counters["cpu_us_per_request"] = total * 1e6 / (static_cast<double>(state.iterations()) * count);
 }
-BENCHMARK(BM_WarmRequests)->Arg(1)->Arg(64)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WarmRequests)->Arg(1)->Iterations(400)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WarmRequests)->Arg(64)->Iterations(20)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The peer: one reused easy handle, blocking, on the same thread.
 void BM_BlockingCurlLoop(benchmark::State& state) {
@@ -135,7 +137,7 @@ void BM_BlockingCurlLoop(benchmark::State& state) {
     curl_slist_free_all(connect);
     curl_easy_cleanup(easy);
 }
-BENCHMARK(BM_BlockingCurlLoop)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BlockingCurlLoop)->Iterations(400)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_FreshTlsConnection(benchmark::State& state) {
     auto& env = WebBenchEnv::Get();
@@ -149,7 +151,7 @@ void BM_FreshTlsConnection(benchmark::State& state) {
         state.SetIterationTime(ThreadSeconds() - start);
     }
 }
-BENCHMARK(BM_FreshTlsConnection)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FreshTlsConnection)->Iterations(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_IdlePoll(benchmark::State& state) {
     auto& client = WebBenchEnv::Get().client();

@@ -64,7 +64,8 @@ std::string ServedRequest::header(const std::string& name) const {
     return "";
 }
 
-HttpsTestServer::HttpsTestServer(const std::filesystem::path& folder, std::vector<std::string> hostNames) {
+HttpsTestServer::HttpsTestServer(const std::filesystem::path& folder, std::vector<std::string> hostNames,
+                                 std::size_t threads) {
     Key key(EVP_EC_gen("P-256"));
     if (!key) throw std::runtime_error("test certificate: no key");
     Cert cert = MakeCertificate(key.get(), hostNames);
@@ -78,6 +79,8 @@ HttpsTestServer::HttpsTestServer(const std::filesystem::path& folder, std::vecto
     if (!server_->is_valid()) throw std::runtime_error("test server: TLS set-up failed");
     // A client's idle kept-alive connection holds the server's stop at most this long.
     server_->set_keep_alive_timeout(2);
+    server_->set_keep_alive_max_count(100000);  // a kept-alive connection is not cut after a few requests
+    server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     server_->Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
         ServedRequest served{req.path, req.get_header_value("Host"), {}, req.body, req.remote_port};
         for (const auto& [k, v] : req.headers) served.headers.emplace(k, v);

@@ -52,8 +52,10 @@ class HttpsTestServer {
     static constexpr const char* kApiHost = "api.treviclytics.test";
     static constexpr const char* kEventHost = "events.treviclytics.test";
 
+    // `threads`: connections served at once (a kept-alive one holds a thread).
     explicit HttpsTestServer(const std::filesystem::path& folder,
-                             std::vector<std::string> hostNames = {kApiHost, kEventHost});
+                             std::vector<std::string> hostNames = {kApiHost, kEventHost},
+                             std::size_t threads = 8);
     ~HttpsTestServer();
     HttpsTestServer(const HttpsTestServer&) = delete;
     HttpsTestServer& operator=(const HttpsTestServer&) = delete;
