@@ -7,7 +7,9 @@
 // defines; authored sizes stay within their limits; and an arena built from
 // tables that load either throws a DefinitionError naming the file and the
 // member (the movement system's settings, which only it reads) or runs a few
-// frames within the fuzzer's memory bound (its rss limit).
+// frames within the fuzzer's memory bound (its rss limit). The base scene and
+// the arena are built only while their pools start with a few thousand
+// objects at most: pools at their limits are checked by the limits alone.
 #include <string>
 #include <string_view>
 
