@@ -48,16 +48,22 @@ bool IsLimitLine(const std::string& line) {
     return std::regex_match(line, limit);
 }
 
-// The lines of `type` that name `file`; every other line of the type fails.
+// The lines of `type` (sizes capped apart); when there are any, one names
+// `file` and a member. Others may follow from it (a scene piece left out
+// because a prefab of the table is not registered).
 int Lines(const engine::LogCapture& log, engine::LogType type, const std::string& file) {
-    int n = 0;
+    int lines = 0;
+    bool named = false;
     for (const std::string& line : log.Messages(type)) {
         if (IsLimitLine(line)) continue;  // a size capped, which builds all the same
-        if (!NamesFileAndMember(line, file)) std::fprintf(stderr, "the line: %s\n", line.c_str());
-        FUZZ_CHECK(NamesFileAndMember(line, file));
-        ++n;
+        named = named || NamesFileAndMember(line, file);
+        ++lines;
     }
-    return n;
+    if (lines > 0 && !named)
+        for (const std::string& line : log.Messages(type))
+            std::fprintf(stderr, "the line: %s\n", line.c_str());
+    FUZZ_CHECK(lines == 0 || named);
+    return lines;
 }
 
 content::GameSetup Folder(Sandbox& box, const std::string& fileName, std::string_view text) {
