@@ -10,6 +10,7 @@
 #include "app/settings/SettingsData.h"
 #include "fuzz/support/Check.h"
 #include "fuzz/support/Sandbox.h"
+#include "game/dungeon/DungeonChestManager.h"
 #include "game/dungeon/DungeonManager.h"
 #include "game/dungeon/EnemySpawnManager.h"
 #include "game/economy/StatisticManager.h"
@@ -62,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckRecord<game::PlayerUnit::Data>(box, text);
     CheckRecord<game::DungeonManager::Data>(box, text);
     CheckRecord<game::EnemySpawnManager::Data>(box, text);
+    CheckRecord<game::DungeonChestManager::Data>(box, text);
     CheckRecord<ovrel::ValueDatabase<bool>::SerializedData>(box, text);
     return 0;
 }

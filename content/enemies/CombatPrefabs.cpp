@@ -399,8 +399,11 @@ void RegisterCombatPrefabs(engine::Engine& engine, const GameSetup& setup) {
         const EnemyDefinition& e = defs->enemies[i];
         for (auto [effect, fx] : {std::pair{"Hit", &e.hitEffect}, std::pair{"Death", &e.deathEffect}}) {
             const std::string name = EffectPrefab(e.name, effect);
-            engine.RegisterPrefab(
-                name, [defs, name, fx](Transform* parent) { return BuildEnemyEffect(name, *fx, parent); });
+            // A plain copy of the binding: clang 14 (the fuzz build) cannot capture one.
+            const auto* definition = fx;
+            engine.RegisterPrefab(name, [defs, name, definition](Transform* parent) {
+                return BuildEnemyEffect(name, *definition, parent);
+            });
             RegisterRecipe(name, fx->poolSize);
         }
     }

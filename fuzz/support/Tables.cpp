@@ -1,6 +1,7 @@
 #include "fuzz/support/Tables.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <regex>
 
@@ -8,6 +9,7 @@
 #include "content/Game.h"
 #include "content/arena/Arena.h"
 #include "content/definitions/Definition.h"
+#include "content/economy/EconomyPrefabs.h"
 #include "content/enemies/CombatPrefabs.h"
 #include "content/scenes/Scenes.h"
 #include "fuzz/support/Check.h"
@@ -22,9 +24,6 @@ namespace fuzz {
 namespace {
 
 namespace fs = std::filesystem;
-
-const char* const kTables[] = {"player.json", "enemies.json", "resources.json", "ads.json",
-                               content::kSdkConfigFile};
 
 // True when the line names the file and then a member ("file: member: what"
 // or the SDK's "file: member ..."), or says the file is no JSON.
@@ -49,47 +48,64 @@ bool IsLimitLine(const std::string& line) {
     return std::regex_match(line, limit);
 }
 
-// The lines of `type` that name `file`; every other line of the type fails.
+// The lines of `type` (sizes capped apart); when there are any, one names
+// `file` and a member. Others may follow from it (a scene piece left out
+// because a prefab of the table is not registered).
 int Lines(const engine::LogCapture& log, engine::LogType type, const std::string& file) {
-    int n = 0;
+    int lines = 0;
+    bool named = false;
     for (const std::string& line : log.Messages(type)) {
         if (IsLimitLine(line)) continue;  // a size capped, which builds all the same
-        FUZZ_CHECK(NamesFileAndMember(line, file));
-        ++n;
+        named = named || NamesFileAndMember(line, file);
+        ++lines;
     }
-    return n;
+    if (lines > 0 && !named)
+        for (const std::string& line : log.Messages(type))
+            std::fprintf(stderr, "the line: %s\n", line.c_str());
+    FUZZ_CHECK(lines == 0 || named);
+    return lines;
 }
 
 content::GameSetup Folder(Sandbox& box, const std::string& fileName, std::string_view text) {
     const fs::path folder = box.folder() / "data";
     fs::create_directories(folder);
-    for (const char* table : kTables)
-        fs::copy_file(fs::path(OVREL_CONTENT_DATA_DIR) / table, folder / table,
-                      fs::copy_options::overwrite_existing);
+    // Every authored table, whichever the scenes read.
+    for (const fs::directory_entry& table : fs::directory_iterator(OVREL_CONTENT_DATA_DIR))
+        if (table.is_regular_file() && table.path().extension() == ".json")
+            fs::copy_file(table.path(), folder / table.path().filename(),
+                          fs::copy_options::overwrite_existing);
     box.Write("data/" + fileName, text);
     content::GameSetup setup;
     setup.dataFolder = folder;
     return setup;
 }
 
-// Every authored pool within its limit; the objects they start with, in all.
-long CheckLimits() {
-    long total = 0;
-    const auto check = [&](const std::string& prefab) {
-        if (const auto recipe = content::CombatRecipe(prefab)) {
-            FUZZ_CHECK(recipe->startingPoolSize <= ovrel::PoolRecipe::kMaxStartingPoolSize);
-            total += std::max(0, recipe->startingPoolSize);
-        }
+// The objects the authored pools start with: the arena's (enemies and
+// bullets) and the base scene's (pick-ups).
+struct Pooled {
+    long combat = 0, pickups = 0;
+};
+
+// Every authored pool within its limit, and what they start with.
+Pooled CheckLimits() {
+    Pooled pooled;
+    const auto check = [](const std::shared_ptr<ovrel::PoolRecipe>& recipe, long& total) {
+        if (!recipe) return;
+        FUZZ_CHECK(recipe->startingPoolSize <= ovrel::PoolRecipe::kMaxStartingPoolSize);
+        total += std::max(0, recipe->startingPoolSize);
     };
-    for (const char* kind : content::kEnemyKinds) check(std::string("Enemy.") + kind);
-    check("PlayerBullet");
-    return total;
+    for (const char* kind : content::kEnemyKinds)
+        check(content::CombatRecipe(std::string("Enemy.") + kind), pooled.combat);
+    check(content::CombatRecipe("PlayerBullet"), pooled.combat);
+    for (const char* kind : {"Gem", "Ingot", "Ticket", "Health"})
+        check(content::PickupRecipe(std::string("Pickup.") + kind), pooled.pickups);
+    return pooled;
 }
 
-// The arena is built when its pools start with at most this many objects:
-// pools at their limits build hundreds of thousands of objects, far too slow
-// for one fuzz input, and the limits themselves are checked above.
-constexpr long kArenaObjects = 2000;
+// A scene or the arena is built when its pools start with at most this many
+// objects: pools at their limits build hundreds of thousands of objects, far
+// too slow for one fuzz input, and the limits themselves are checked above.
+constexpr long kPooledObjects = 2000;
 
 }  // namespace
 
@@ -101,24 +117,34 @@ void CheckTable(const std::string& fileName, std::string_view text) {
     try {
         content::RegisterGame(engine, setup);
         content::LoadSdkConfiguration(setup);
-        engine.LoadScene(content::kBaseScene);
-        engine.StepFrame(1.0 / 60);
     } catch (...) {
-        FUZZ_CHECK(!"building from the tables threw");
+        FUZZ_CHECK(!"registering the game threw");
+    }
+    const Pooled pooled = CheckLimits();
+    const bool scene = pooled.pickups <= kPooledObjects;
+    if (scene) {
+        try {
+            engine.LoadScene(content::kBaseScene);
+            engine.StepFrame(1.0 / 60);
+        } catch (...) {
+            FUZZ_CHECK(!"building the base scene threw");
+        }
     }
     FUZZ_CHECK(box.log().CountOf(engine::LogType::Exception) == 0);
     const int errors = Lines(box.log(), engine::LogType::Error, fileName);
     Lines(box.log(), engine::LogType::Warning, fileName);
-    const long pooled = CheckLimits();
     if (errors == 0) {
         if (fileName == "enemies.json") FUZZ_CHECK(engine.HasPrefab("PlayerBullet"));
+        if (fileName == "pickups.json") FUZZ_CHECK(engine.HasPrefab("Pickup.Gem"));
+    }
+    if (errors == 0 && scene) {
         if (fileName == "player.json") FUZZ_CHECK(engine.FindObjectOfType<game::PlayerUnit>() != nullptr);
         if (fileName == "ads.json")
             FUZZ_CHECK(engine.FindObjectOfType<ovrel::AdsIntegration::InterstitialManager>() != nullptr);
         if (fileName == "resources.json")
             FUZZ_CHECK(engine.FindObjectOfType<game::ResourceController>() != nullptr);
     }
-    if (errors != 0 || fileName == content::kSdkConfigFile || pooled > kArenaObjects) return;
+    if (errors != 0 || fileName == content::kSdkConfigFile || pooled.combat > kPooledObjects) return;
 
     // An arena from these tables: a few enemies, a few steps.
     box.Restart();
