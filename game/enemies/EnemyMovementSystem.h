@@ -53,9 +53,13 @@ class EnemyMovementSystem : public ovrel::MonoSystem<EnemyMovementSystem, EnemyM
     using CalculationResult = EnemyMovementCalculationJob::CalculationResult;
     using EnemyPose = EnemyMovementRaycastGeneratorJob::EnemyPose;
 
-    // Job granularity, chosen by BM_EnemyMovementFrame_AllCores at 10,000
-    // enemies (see bench/EnemyMovementBench.cpp): enemies a batch for the
-    // gather, the generator and the calculation, commands a batch for casts.
+    // Job granularity at 10,000 enemies on 15 workers, from BM_EnemyGatherBatch
+    // and BM_EnemyCastBatch (bench/EnemyMovementBench.cpp; medians of three
+    // on a shared machine at load 35, so within noise of each other). Gather,
+    // enemies a batch: 16 -> 1.98 ms, 64 -> 2.79, 256 -> 1.40, 1024 -> 2.60.
+    // Casts, commands a batch: 8 -> 14.8 ms, 16 -> 16.9, 32 -> 17.7,
+    // 64 -> 18.7, 128 -> 15.6, 256 -> 17.8: no size stands out, 32 is kept.
+    // The generator and the calculation keep 64 enemies a batch.
     static constexpr int kGatherBatch = 256;
     static constexpr int kInnerBatch = 64;
     static constexpr int kMinCommandsPerJob = 32;
