@@ -2,6 +2,7 @@
 
 #include "content/definitions/Definition.h"
 #include "content/economy/EconomyPrefabs.h"
+#include "content/devtools/DevTools.h"
 #include "content/enemies/CombatPrefabs.h"
 #include "content/scenes/Scenes.h"
 
@@ -19,6 +20,7 @@ void RegisterGame(engine::Engine& engine, GameSetup setup) {
         engine::Debug::LogError(std::string(e.what()) +
                                 "; no pick-ups, items, zones or price labels are registered");
     }
+    RegisterLogConsolePrefabs(engine);
     engine.RegisterScene(kBootstrapScene, "Bootstrap", [setup] { BuildBootstrapScene(setup); });
     engine.RegisterScene(kEntryScene, "Entry", [setup] { BuildEntryScene(setup); });
     engine.RegisterScene(kBaseScene, "Base", [setup] { BuildBaseScene(setup); });

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/ads/AdsManager.h"
+#include "app/devtools/FPSCounter.h"
 #include "app/flow/GameManager.h"
 #include "app/input/JoystickManager.h"
 #include "content/Game.h"
@@ -22,6 +23,7 @@
 #include "game/player/PlayerHealthBar.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerUnit.h"
+#include "kit/console/LogDisplayManager.h"
 #include "kit/version/GameVersionHandler.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Trace.h"
@@ -189,6 +191,23 @@ std::string Number(double v) {
     return s.str();
 }
 
+// The word a log line is printed with.
+const char* Word(engine::LogType type) {
+    switch (type) {
+        case engine::LogType::Error:
+            return "error";
+        case engine::LogType::Assert:
+            return "assert";
+        case engine::LogType::Warning:
+            return "warning";
+        case engine::LogType::Log:
+            return "info";
+        case engine::LogType::Exception:
+            return "exception";
+    }
+    return "info";
+}
+
 // To two decimals.
 std::string Rounded(double v) {
     return Number(std::round(v * 100) / 100);
@@ -266,6 +285,14 @@ std::string Summary(engine::Engine& engine, const AdCounts& ads) {
     s << " healthBar=" << (bar ? Rounded(bar->ratio.currentValue) : "none");
     s << " interstitials=" << ads.interstitials << " rewarded=" << ads.rewarded << " adFails=" << ads.fails;
     s << " eventSystems=" << engine::EventSystemComponent::LiveCount();
+    // The development tools; "off" while none is active.
+    const ovrel::LogDisplayManager* console = ovrel::LogDisplayManager::instance.get();
+    const bool consoleOn = console && console->isActiveAndEnabled();
+    s << " console=" << (consoleOn ? std::to_string(console->liveEntryCount()) : "off");
+    const ovrel::FPSCounter* fps = engine.FindObjectOfType<ovrel::FPSCounter>();
+    const bool fpsOn = fps && fps->isActiveAndEnabled() && fps->fpsText && fps->frameTimeText;
+    s << " fps=" << (fpsOn ? fps->fpsText->text : "off");
+    s << " frameTime=" << (fpsOn ? fps->frameTimeText->text : "off");
     return s.str();
 }
 
@@ -307,7 +334,7 @@ int Run(const Options& options, std::ostream& out, const std::function<void(engi
     settings.screenHeight = options.screenHeight;
 
     auto printer = engine::Debug::logMessageReceived().Add([&out](const engine::LogEntry& e) {
-        out << "[" << e.frame << "] " << engine::ToString(e.type) << ": " << e.message;
+        out << "[" << e.frame << "] " << Word(e.type) << ": " << e.message;
         if (!e.context.empty()) out << " (" << e.context << ")";
         out << "\n";
     });

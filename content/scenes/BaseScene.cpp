@@ -9,6 +9,7 @@
 #include "app/input/JoystickManager.h"
 #include "app/input/TouchSurface.h"
 #include "content/definitions/Definition.h"
+#include "content/devtools/DevTools.h"
 #include "content/scenes/Scenes.h"
 #include "kit/scenes/CanvasVisibilityController.h"
 #include "platform/engine/audio/AudioClip.h"
@@ -199,6 +200,7 @@ void BuildBaseScene(const GameSetup& setup) {
     BuildAmbiance();
     BuildGround();
     BuildBaseDungeonFixtures(setup, popups);
+    BuildDevelopmentOverlay();
 }
 
 }  // namespace content

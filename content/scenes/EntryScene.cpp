@@ -72,6 +72,8 @@ void BuildEntryScene(const GameSetup& setup) {
     analytics->AddComponent<ovrel::GameEvents>();
     BuildAdsObject(setup);
     BuildSceneLoader();
+    // The log console; it switches itself off outside development builds.
+    engine::Instantiate("LogConsole");
 }
 
 }  // namespace content

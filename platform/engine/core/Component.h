@@ -11,6 +11,8 @@
 //   the first frame in which it is active and enabled.
 // - Update, LateUpdate, FixedUpdate: every frame / fixed step while active and
 //   enabled and started.
+// - OnDrawGizmos: in editor mode, once a frame after LateUpdate, while active
+//   and enabled; it draws into the debug-drawing journal (Gizmos.h).
 // - OnGUI: every frame after LateUpdate while active and enabled and started;
 //   it draws the immediate-mode debug UI (ui/DebugGui.h).
 // - OnDestroy: when the engine destroys it (end of frame, or scene unload).
@@ -99,6 +101,7 @@ class MonoBehaviour : public Behaviour {
     virtual void Update() { unusedHooks_ |= kUpdateHook; }
     virtual void LateUpdate() { unusedHooks_ |= kLateUpdateHook; }
     virtual void FixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
+    virtual void OnDrawGizmos() {}
     virtual void OnGUI() { unusedHooks_ |= kGuiHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}

@@ -128,7 +128,9 @@ void Engine::Step() {
     RunPhase(Phase::Animation);
     // 11. late update
     RunHook<kLateList>();
-    // 11a. immediate-mode debug UI
+    // 11a. gizmos
+    if (settings_.editor) RunGizmos();
+    // 11b. immediate-mode debug UI
     RunPhase(Phase::Gui);
     RunHook<kGuiList>();
     // 12. end of frame
@@ -203,6 +205,11 @@ void Engine::RunHook() {
         // Objects destroyed meanwhile are still in memory until the end of the frame.
         if (m->unusedHooks_ & flag) RemoveFromHookList(m, L);
     }
+}
+
+void Engine::RunGizmos() {
+    for (MonoBehaviour* m : FindObjectsOfType<MonoBehaviour>())
+        if (m->isActiveAndEnabled()) Guard([&] { m->OnDrawGizmos(); }, m);
 }
 
 void Engine::SyncHookEntries(const MonoBehaviour& m) {

@@ -16,11 +16,16 @@
 //  10. animation: animators advance their states and send their events
 //      (Animation hooks)
 //  11. LateUpdate
-//  11a. immediate-mode debug UI: the Gui hooks open the frame's drawing, then
+//  11a. gizmos, in editor mode only: OnDrawGizmos of every active and enabled
+//       behaviour, in hierarchy order
+//  11b. immediate-mode debug UI: the Gui hooks open the frame's drawing, then
 //       OnGUI of every started, active and enabled behaviour that overrides it
 //  12. end-of-frame waits of routines
 //  13. deferred destroys
 //  14. pending scene switch (an asynchronous load that is ready activates)
+// Points that run after LateUpdate and before the end-of-frame waits are
+// lettered 11a, 11b, ... in the order they run, so one is added without
+// renumbering the others.
 // A routine's frame or time wait registered in frame n is first checked in
 // frame n + 1; an end-of-frame wait resumes in phase 12 of the same frame.
 //
@@ -232,6 +237,7 @@ class Engine {
     template <HookList L>
     void RunHook();
     void AdvanceAsyncLoads();
+    void RunGizmos();
     void ProcessDestroys();
     void CompactHookLists();
     void RemoveFromHookList(MonoBehaviour* m, int list);

@@ -1,7 +1,14 @@
 #include "platform/engine/core/Log.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <cstdlib>
 #include <deque>
+#include <thread>
+#include <typeinfo>
 
 #include "platform/engine/core/Object.h"
 #include "platform/engine/core/Thread.h"
@@ -21,39 +28,46 @@ LogState& State() {
     return state;
 }
 
-std::string Describe(std::exception_ptr error) {
+// An exception's message, and its type and message for the stack trace.
+struct Described {
+    std::string message;
+    std::string detail;
+};
+
+std::string Demangled(const char* name) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                               std::free);
+    return status == 0 && out ? std::string(out.get()) : std::string(name);
+}
+
+Described Describe(std::exception_ptr error) {
     try {
         if (error) std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        return e.what();
+        return {e.what(), Demangled(typeid(e).name()) + ": " + e.what()};
     } catch (...) {
-        return "unknown exception";
+        return {"unknown exception", "unknown exception"};
     }
-    return "no exception";
-}
-}  // namespace
-
-const char* ToString(LogType type) {
-    switch (type) {
-        case LogType::Log:
-            return "info";
-        case LogType::Warning:
-            return "warning";
-        case LogType::Error:
-            return "error";
-        case LogType::Exception:
-            return "exception";
-    }
-    return "info";
+    return {"no exception", "no exception"};
 }
 
-void Debug::Write(LogType type, std::string_view message, const Object* context) {
-    LogEntry entry;
-    entry.type = type;
-    entry.message = std::string(message);
-    if (context) entry.context = context->name();
-    entry.frame = State().frame.load(std::memory_order_relaxed);
+// The function's name without its return type and parameters.
+std::string_view FunctionName(std::string_view full) {
+    const auto paren = full.find('(');
+    if (paren != std::string_view::npos) full = full.substr(0, paren);
+    int depth = 0;  // a space inside template arguments is not the return type's end
+    for (std::size_t i = full.size(); i-- > 0;) {
+        if (full[i] == '>') ++depth;
+        if (full[i] == '<') --depth;
+        if (full[i] == ' ' && depth == 0) return full.substr(i + 1);
+    }
+    return full;
+}
+
+void Emit(LogEntry entry) {
     LogState& s = State();
+    entry.frame = s.frame.load(std::memory_order_relaxed);
     s.threaded.Raise(entry);
     if (IsMainThread()) {
         s.main.Raise(entry);
@@ -63,17 +77,65 @@ void Debug::Write(LogType type, std::string_view message, const Object* context)
     }
 }
 
-void Debug::Log(std::string_view message, const Object* context) {
-    Write(LogType::Log, message, context);
+LogEntry Make(LogType type, std::string message, const Object* context, const std::source_location& where) {
+    LogEntry entry;
+    entry.type = type;
+    entry.message = std::move(message);
+    if (context) entry.context = context->name();
+    entry.stackTrace = StackTraceOf(where);
+    return entry;
 }
-void Debug::LogWarning(std::string_view message, const Object* context) {
-    Write(LogType::Warning, message, context);
+}  // namespace
+
+const char* ToString(LogType type) {
+    switch (type) {
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Log:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
+    }
+    return "Log";
 }
-void Debug::LogError(std::string_view message, const Object* context) {
-    Write(LogType::Error, message, context);
+
+std::string StackTraceOf(const std::source_location& where) {
+    const std::string_view file = where.file_name();
+    const auto slash = file.find_last_of("/\\");
+    std::string out(slash == std::string_view::npos ? file : file.substr(slash + 1));
+    out += ':';
+    out += std::to_string(where.line());
+    out += ' ';
+    out += FunctionName(where.function_name());
+    return out;
 }
-void Debug::LogException(std::exception_ptr error, const Object* context) {
-    Write(LogType::Exception, Describe(error), context);
+
+void Debug::Write(LogType type, std::string_view message, const Object* context, Where where) {
+    Emit(Make(type, std::string(message), context, where));
+}
+
+void Debug::Log(std::string_view message, const Object* context, Where where) {
+    Write(LogType::Log, message, context, where);
+}
+void Debug::LogWarning(std::string_view message, const Object* context, Where where) {
+    Write(LogType::Warning, message, context, where);
+}
+void Debug::LogError(std::string_view message, const Object* context, Where where) {
+    Write(LogType::Error, message, context, where);
+}
+void Debug::LogAssertion(std::string_view message, const Object* context, Where where) {
+    Write(LogType::Assert, message, context, where);
+}
+void Debug::LogException(std::exception_ptr error, const Object* context, Where where) {
+    Described d = Describe(error);
+    LogEntry entry = Make(LogType::Exception, std::move(d.message), context, where);
+    entry.stackTrace += '\n';
+    entry.stackTrace += d.detail;
+    Emit(std::move(entry));
 }
 
 Event<const LogEntry&>& Debug::logMessageReceived() {
@@ -87,23 +149,68 @@ void Debug::SetFrame(long frame) {
     State().frame.store(frame, std::memory_order_relaxed);
 }
 
-ThreadedListeners::Token ThreadedListeners::Add(std::function<void(const LogEntry&)> fn) {
+// A handler with the threads running it now. A thread is listed once per call
+// it is inside (a handler that logs runs nested on its own thread).
+struct ThreadedListeners::Slot {
+    explicit Slot(Handler f) : fn(std::move(f)) {}
+    const Handler fn;
+    std::mutex mutex;
+    std::condition_variable idle;
+    bool removed = false;
+    std::vector<std::thread::id> running;
+};
+
+ThreadedListeners::Token ThreadedListeners::Add(Handler fn) {
     std::lock_guard lock(mutex_);
     const Token t = next_++;
-    handlers_.emplace_back(t, std::make_shared<const std::function<void(const LogEntry&)>>(std::move(fn)));
+    handlers_.emplace_back(t, std::make_shared<Slot>(std::move(fn)));
     return t;
 }
 
 void ThreadedListeners::Remove(Token token) {
-    std::lock_guard lock(mutex_);
-    std::erase_if(handlers_, [&](const Entry& e) { return e.first == token; });
+    std::shared_ptr<Slot> slot;
+    {
+        std::lock_guard lock(mutex_);
+        const auto it =
+            std::find_if(handlers_.begin(), handlers_.end(), [&](const auto& h) { return h.first == token; });
+        if (it == handlers_.end()) return;
+        slot = it->second;
+        handlers_.erase(it);
+    }
+    const auto self = std::this_thread::get_id();
+    std::unique_lock lock(slot->mutex);
+    slot->removed = true;
+    slot->idle.wait(lock, [&] {
+        return std::all_of(slot->running.begin(), slot->running.end(), [&](auto id) { return id == self; });
+    });
 }
 
 void ThreadedListeners::Raise(const LogEntry& entry) {
-    std::lock_guard lock(mutex_);
-    if (handlers_.empty()) return;
-    const std::vector<Entry> snapshot = handlers_;
-    for (const auto& [token, fn] : snapshot) (*fn)(entry);
+    std::vector<std::shared_ptr<Slot>> snapshot;
+    {
+        std::lock_guard lock(mutex_);
+        if (handlers_.empty()) return;
+        snapshot.reserve(handlers_.size());
+        for (const auto& h : handlers_) snapshot.push_back(h.second);
+    }
+    const auto self = std::this_thread::get_id();
+    for (const auto& slot : snapshot) {
+        {
+            std::lock_guard lock(slot->mutex);
+            if (slot->removed) continue;
+            slot->running.push_back(self);
+        }
+        struct Leave {
+            Slot& slot;
+            std::thread::id self;
+            ~Leave() {
+                std::lock_guard lock(slot.mutex);
+                slot.running.erase(std::find(slot.running.begin(), slot.running.end(), self));
+                slot.idle.notify_all();
+            }
+        } leave{*slot, self};
+        slot->fn(entry);
+    }
 }
 
 void Debug::FlushPending() {

@@ -1,16 +1,19 @@
 #pragma once
-// The engine log: info, warning, error and exception lines.
+// The engine log: error, assert, warning, info and exception lines.
 //
 // Every line goes to the threaded notification at once, on the thread that
 // wrote it, and to the main-thread notification: at once when written on the
 // main thread, else at the start of the next frame (and when the engine quits
-// or shuts down). A line may carry the name of a context object. LogCapture
-// records every line for tests.
+// or shuts down). A line may carry the name of a context object, and carries a
+// stack-trace text: where it was written ("File.cpp:12 Function", the file's
+// base name), and for an exception a second line with its type and what().
+// LogCapture records every line for tests.
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,42 +24,58 @@ namespace engine {
 
 class Object;
 
-enum class LogType { Log, Warning, Error, Exception };
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
 struct LogEntry {
     LogType type = LogType::Log;
     std::string message;
-    std::string context;  // name of the context object, if any
-    long frame = 0;       // frame count when written
+    std::string context;     // name of the context object, if any
+    long frame = 0;          // frame count when written
+    std::string stackTrace;  // where it was written (see above)
 };
 
+// The type's name: "Error", "Assert", "Warning", "Log", "Exception".
 const char* ToString(LogType type);
 
-// Callbacks that may be raised from any thread. A raise holds the list's
-// lock, so once Remove returns the handler is not running and never runs
-// again; a handler may log (the lock is re-entrant) and may add or remove
-// handlers, which take effect from the next raise.
+// The stack-trace text of a line written at `where`: "File.cpp:12 Function".
+std::string StackTraceOf(const std::source_location& where);
+
+// Callbacks that may be raised from any thread. A raise runs the handlers
+// outside the list's lock, so a handler may wait for a lock whose holder logs.
+// Once Remove returns, the handler runs on no other thread and never again
+// (Remove waits for the calls running on other threads; called from inside
+// the handler itself, it does not wait for its own call). A handler may log
+// and may add or remove handlers, which take effect from the next raise.
 class ThreadedListeners {
   public:
     using Token = std::uint64_t;
-    Token Add(std::function<void(const LogEntry&)> fn);
+    using Handler = std::function<void(const LogEntry&)>;
+    Token Add(Handler fn);
     void Remove(Token token);
     void Raise(const LogEntry& entry);
 
   private:
-    using Entry = std::pair<Token, std::shared_ptr<const std::function<void(const LogEntry&)>>>;
-    std::recursive_mutex mutex_;
-    std::vector<Entry> handlers_;
+    struct Slot;
+    std::mutex mutex_;
+    std::vector<std::pair<Token, std::shared_ptr<Slot>>> handlers_;
     Token next_ = 1;
 };
 
 class Debug {
   public:
-    static void Log(std::string_view message, const Object* context = nullptr);
-    static void LogWarning(std::string_view message, const Object* context = nullptr);
-    static void LogError(std::string_view message, const Object* context = nullptr);
-    static void LogException(std::exception_ptr error, const Object* context = nullptr);
-    static void Write(LogType type, std::string_view message, const Object* context = nullptr);
+    using Where = std::source_location;
+    static void Log(std::string_view message, const Object* context = nullptr,
+                    Where where = Where::current());
+    static void LogWarning(std::string_view message, const Object* context = nullptr,
+                           Where where = Where::current());
+    static void LogError(std::string_view message, const Object* context = nullptr,
+                         Where where = Where::current());
+    static void LogAssertion(std::string_view message, const Object* context = nullptr,
+                             Where where = Where::current());
+    static void LogException(std::exception_ptr error, const Object* context = nullptr,
+                             Where where = Where::current());
+    static void Write(LogType type, std::string_view message, const Object* context = nullptr,
+                      Where where = Where::current());
 
     static Event<const LogEntry&>& logMessageReceived();
     static ThreadedListeners& logMessageReceivedThreaded();

@@ -26,6 +26,7 @@ class Recorder : public engine::MonoBehaviour {
     void LateUpdate() override { journal.push_back(tag + ".LateUpdate"); }
     void OnGUI() override { journal.push_back(tag + ".OnGUI"); }
     void FixedUpdate() override { journal.push_back(tag + ".FixedUpdate"); }
+    void OnDrawGizmos() override { journal.push_back(tag + ".OnDrawGizmos"); }
     void OnDisable() override { journal.push_back(tag + ".OnDisable"); }
     void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
 
@@ -91,6 +92,24 @@ TEST_F(FrameLoop, HooksRunInTheDocumentedOrder) {
     EXPECT_EQ(journal, (std::vector<std::string>{"input", "pointer", "r.Update", "r.routine", "web", "tweens",
                                                  "animation", "r.LateUpdate", "gui", "r.OnGUI",
                                                  "r.endOfFrame", "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(FrameLoop, GizmosAreDrawnAfterLateUpdateInEditorModeOnly) {
+    for (const bool editor : {true, false}) {
+        settings.editor = editor;
+        Restart();
+        journal.clear();
+        auto* g = engine::GameObject::Create("g");
+        g->AddComponent<Recorder>();
+        auto* off = engine::GameObject::Create("off")->AddComponent<Recorder>();
+        off->tag = "off";
+        off->SetEnabled(false);
+        journal.clear();
+        Step();
+        std::vector<std::string> expected{"r.Start", "r.Update", "r.LateUpdate", "r.endOfFrame"};
+        if (editor) expected.insert(expected.begin() + 3, "r.OnDrawGizmos");
+        EXPECT_EQ(journal, expected) << (editor ? "editor" : "player");
+    }
 }
 
 TEST_F(FrameLoop, ObjectsBuiltTogetherAwakeOnceTheWholeTreeExists) {
