@@ -4,6 +4,7 @@
 // list of 100 entries.
 #include <benchmark/benchmark.h>
 
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -56,8 +57,11 @@ void Logging(benchmark::State& state, ovrel::LogDisplayManager::EntryQueue* queu
         if (state.thread_index() == 0 && (++n & 1023) == 0) {
             engine::Debug::FlushPending();
             if (queue) {
-                std::lock_guard lock(queue->lockingObject);
-                queue->entries.clear();
+                std::deque<ovrel::LogDisplayManager::LogEntry> taken;
+                {
+                    std::lock_guard lock(queue->lockingObject);
+                    taken.swap(queue->entries);
+                }
             }
         }
     }

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstdlib>
 #include <deque>
-#include <thread>
 #include <typeinfo>
 
 #include "platform/engine/core/Object.h"
@@ -149,21 +147,41 @@ void Debug::SetFrame(long frame) {
     State().frame.store(frame, std::memory_order_relaxed);
 }
 
-// A handler with the threads running it now. A thread is listed once per call
-// it is inside (a handler that logs runs nested on its own thread).
+// A handler and the calls of it running now. A raise counts itself in before
+// it looks at `removed`, and Remove marks it removed before it counts the
+// calls: one of the two always sees the other.
 struct ThreadedListeners::Slot {
     explicit Slot(Handler f) : fn(std::move(f)) {}
     const Handler fn;
-    std::mutex mutex;
-    std::condition_variable idle;
-    bool removed = false;
-    std::vector<std::thread::id> running;
+    std::atomic<bool> removed{false};
+    std::atomic<int> active{0};
 };
+
+namespace {
+// The handlers this thread is inside, innermost last.
+thread_local std::vector<const void*> tRunning;
+
+struct CachedList {
+    std::uint64_t owner = 0;
+    std::uint64_t version = 0;
+    std::shared_ptr<const void> list;
+};
+thread_local CachedList tCache;
+// Lists replaced in the cache while a raise on this thread still walks them;
+// let go of when the outermost raise ends.
+thread_local std::vector<std::shared_ptr<const void>> tRetired;
+std::atomic<std::uint64_t> gListenerIds{1};
+}  // namespace
+
+ThreadedListeners::ThreadedListeners() : id_(gListenerIds.fetch_add(1)) {}
 
 ThreadedListeners::Token ThreadedListeners::Add(Handler fn) {
     std::lock_guard lock(mutex_);
     const Token t = next_++;
-    handlers_.emplace_back(t, std::make_shared<Slot>(std::move(fn)));
+    auto list = std::make_shared<List>(*list_);
+    list->emplace_back(t, std::make_shared<Slot>(std::move(fn)));
+    list_ = std::move(list);
+    version_.fetch_add(1);
     return t;
 }
 
@@ -171,46 +189,58 @@ void ThreadedListeners::Remove(Token token) {
     std::shared_ptr<Slot> slot;
     {
         std::lock_guard lock(mutex_);
-        const auto it =
-            std::find_if(handlers_.begin(), handlers_.end(), [&](const auto& h) { return h.first == token; });
-        if (it == handlers_.end()) return;
+        auto list = std::make_shared<List>(*list_);
+        const auto it = std::find_if(list->begin(), list->end(), [&](const auto& h) { return h.first == token; });
+        if (it == list->end()) return;
         slot = it->second;
-        handlers_.erase(it);
+        list->erase(it);
+        list_ = std::move(list);
+        version_.fetch_add(1);
     }
-    const auto self = std::this_thread::get_id();
-    std::unique_lock lock(slot->mutex);
-    slot->removed = true;
-    slot->idle.wait(lock, [&] {
-        return std::all_of(slot->running.begin(), slot->running.end(), [&](auto id) { return id == self; });
-    });
+    slot->removed.store(true);
+    // Calls on this thread (Remove from inside the handler) are not waited for.
+    const int own = static_cast<int>(std::count(tRunning.begin(), tRunning.end(), slot.get()));
+    for (int n = slot->active.load(); n > own; n = slot->active.load()) slot->active.wait(n);
+}
+
+const ThreadedListeners::List& ThreadedListeners::Snapshot() {
+    const std::uint64_t version = version_.load(std::memory_order_acquire);
+    if (tCache.owner != id_ || tCache.version != version) {
+        std::shared_ptr<const List> list;
+        {
+            std::lock_guard lock(mutex_);
+            list = list_;
+            tCache.version = version_.load(std::memory_order_relaxed);
+        }
+        tCache.owner = id_;
+        if (!tRunning.empty() && tCache.list) tRetired.push_back(std::move(tCache.list));
+        tCache.list = std::move(list);
+    }
+    return *static_cast<const List*>(tCache.list.get());
 }
 
 void ThreadedListeners::Raise(const LogEntry& entry) {
-    std::vector<std::shared_ptr<Slot>> snapshot;
-    {
-        std::lock_guard lock(mutex_);
-        if (handlers_.empty()) return;
-        snapshot.reserve(handlers_.size());
-        for (const auto& h : handlers_) snapshot.push_back(h.second);
-    }
-    const auto self = std::this_thread::get_id();
-    for (const auto& slot : snapshot) {
-        {
-            std::lock_guard lock(slot->mutex);
-            if (slot->removed) continue;
-            slot->running.push_back(self);
-        }
+    const List& list = Snapshot();
+    for (const auto& [token, slot] : list) {
+        slot->active.fetch_add(1);
         struct Leave {
             Slot& slot;
-            std::thread::id self;
             ~Leave() {
-                std::lock_guard lock(slot.mutex);
-                slot.running.erase(std::find(slot.running.begin(), slot.running.end(), self));
-                slot.idle.notify_all();
+                tRunning.pop_back();
+                slot.active.fetch_sub(1);
+                if (slot.removed.load()) slot.active.notify_all();
             }
-        } leave{*slot, self};
+        };
+        if (slot->removed.load()) {
+            slot->active.fetch_sub(1);
+            slot->active.notify_all();
+            continue;
+        }
+        tRunning.push_back(slot.get());
+        const Leave leave{*slot};
         slot->fn(entry);
     }
+    if (tRunning.empty()) tRetired.clear();
 }
 
 void Debug::FlushPending() {

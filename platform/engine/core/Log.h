@@ -8,6 +8,7 @@
 // stack-trace text: where it was written ("File.cpp:12 Function", the file's
 // base name), and for an exception a second line with its type and what().
 // LogCapture records every line for tests.
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -50,14 +51,23 @@ class ThreadedListeners {
   public:
     using Token = std::uint64_t;
     using Handler = std::function<void(const LogEntry&)>;
+    ThreadedListeners();
     Token Add(Handler fn);
     void Remove(Token token);
     void Raise(const LogEntry& entry);
 
   private:
     struct Slot;
-    std::mutex mutex_;
-    std::vector<std::pair<Token, std::shared_ptr<Slot>>> handlers_;
+    using List = std::vector<std::pair<Token, std::shared_ptr<Slot>>>;
+    // The list as this thread last read it, read again after an edit.
+    const List& Snapshot();
+
+    std::mutex mutex_;  // guards edits of the list
+    std::shared_ptr<const List> list_ = std::make_shared<const List>();
+    // Bumped by every edit: a thread reuses the list it last read while no
+    // edit was published since, so a raise takes no lock.
+    std::atomic<std::uint64_t> version_{1};
+    const std::uint64_t id_;  // tells lists apart in a thread's cache
     Token next_ = 1;
 };
 
