@@ -1,8 +1,8 @@
 #include "content/Game.h"
 
 #include "content/definitions/Definition.h"
-#include "content/economy/EconomyPrefabs.h"
 #include "content/devtools/DevTools.h"
+#include "content/economy/EconomyPrefabs.h"
 #include "content/enemies/CombatPrefabs.h"
 #include "content/scenes/Scenes.h"
 

@@ -6,6 +6,7 @@
 #include "app/input/TouchSurface.h"
 #include "content/devtools/DevTools.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/scene/Material.h"
 #include "platform/engine/scene/Renderer.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Graphic.h"
@@ -53,6 +54,8 @@ void BuildGizmoTestScene() {
 void BuildOverlapTestScene() {
     auto* tester = GameObject::Create("OverlapTester")->AddComponent<ovrel::OverlapTester>();
     tester->sphereOverlapper.radius = 3;
+    tester->material = std::make_shared<engine::Material>("OverlapHighlight");
+    tester->material->SetColor("_Color", {1, 0.5f, 0, 1});
     tester->boxOverlapper.halfExtents = {1, 1, 1};
     const engine::Vector3 places[] = {{1, 0, 0}, {0, 0, 2}, {-2, 0, -1}, {6, 0, 0}};
     int n = 0;

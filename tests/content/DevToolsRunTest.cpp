@@ -12,6 +12,7 @@
 #include "platform/engine/input/TouchScript.h"
 #include "platform/engine/input/Touchscreen.h"
 #include "platform/engine/scene/Gizmos.h"
+#include "platform/engine/scene/Renderer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -111,6 +112,10 @@ TEST_F(TestScenes, GizmoAndOverlapScenesDrawInTheEditor) {
     }
     EXPECT_EQ(rays, 3) << "the three boxes within reach";
     EXPECT_EQ(spheres, 1);
+    int painted = 0;
+    for (const auto* r : engine->FindObjectsOfType<engine::MeshRenderer>())
+        painted += r->sharedMaterial() != nullptr;
+    EXPECT_EQ(painted, 3);
 }
 
 }  // namespace

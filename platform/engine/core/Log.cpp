@@ -190,7 +190,8 @@ void ThreadedListeners::Remove(Token token) {
     {
         std::lock_guard lock(mutex_);
         auto list = std::make_shared<List>(*list_);
-        const auto it = std::find_if(list->begin(), list->end(), [&](const auto& h) { return h.first == token; });
+        const auto it =
+            std::find_if(list->begin(), list->end(), [&](const auto& h) { return h.first == token; });
         if (it == list->end()) return;
         slot = it->second;
         list->erase(it);

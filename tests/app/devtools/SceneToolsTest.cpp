@@ -141,6 +141,37 @@ TEST_F(Overlap, DrawsARayUpFromEachOverlappingCollider) {
     EXPECT_EQ(starts, (std::vector<engine::Vector3>{{0, 0, 2}, {1, 0, 0}}));
 }
 
+TEST_F(Overlap, LateStepSetsTheMaterialOnTheOverlappingCollidersOwnRenderers) {
+    auto* tester = engine::GameObject::Create("Tester")->AddComponent<ovrel::OverlapTester>();
+    tester->sphereOverlapper.radius = 3;
+    tester->material = std::make_shared<engine::Material>("Highlight");
+    engine::MeshRenderer* near = Box({1, 0, 0}, false);
+    engine::MeshRenderer* far = Box({8, 0, 0}, false);
+    // A body whose own object has no renderer: the renderer on the body's
+    // object is not looked up.
+    auto* body = engine::GameObject::Create("Body");
+    body->AddComponent<engine::Rigidbody>();
+    auto* bodyRenderer = body->AddComponent<engine::MeshRenderer>();
+    auto* part = engine::GameObject::Create("Part", &body->transform());
+    part->transform().SetPosition({0, 0, 1});
+    part->AddComponent<engine::SphereCollider>();
+    // Another query in between, as any code may run one: the late step does
+    // not read the update's view.
+    struct Elsewhere : engine::MonoBehaviour {
+        void Update() override {
+            ovrel::OvrelPhysicsUtilities::SphereOverlapper other;
+            other.center = {8, 0, 0};
+            other.radius = 0.5f;
+            (void)other.GetOverlappingColliders();
+        }
+    };
+    engine::GameObject::Create("Elsewhere")->AddComponent<Elsewhere>();
+    Step();
+    EXPECT_EQ(near->sharedMaterial(), tester->material.get());
+    EXPECT_EQ(far->sharedMaterial(), nullptr);
+    EXPECT_EQ(bodyRenderer->sharedMaterial(), nullptr);
+}
+
 TEST_F(Overlap, DrawsAGreenWireSphereInTheEditor) {
     settings.editor = true;
     Restart();
