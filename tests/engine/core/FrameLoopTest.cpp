@@ -106,8 +106,8 @@ TEST_F(FrameLoop, GizmosAreDrawnAfterLateUpdateInEditorModeOnly) {
         off->SetEnabled(false);
         journal.clear();
         Step();
-        std::vector<std::string> expected{"r.Start", "r.Update", "r.LateUpdate", "r.endOfFrame"};
-        if (editor) expected.insert(expected.begin() + 3, "r.OnDrawGizmos");
+        std::vector<std::string> expected{"r.Start", "r.Update", "r.LateUpdate", "r.OnGUI", "r.endOfFrame"};
+        if (editor) expected.insert(expected.begin() + 3, "r.OnDrawGizmos");  // before the debug UI
         EXPECT_EQ(journal, expected) << (editor ? "editor" : "player");
     }
 }
