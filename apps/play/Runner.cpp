@@ -22,6 +22,7 @@
 #include "game/player/PlayerHealthBar.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/player/PlayerUnit.h"
+#include "game/ui/OfferController.h"
 #include "kit/version/GameVersionHandler.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Trace.h"
@@ -265,6 +266,8 @@ std::string Summary(engine::Engine& engine, const AdCounts& ads) {
     const game::PlayerHealthBar* bar = engine.FindObjectOfType<game::PlayerHealthBar>();
     s << " healthBar=" << (bar ? Rounded(bar->ratio.currentValue) : "none");
     s << " interstitials=" << ads.interstitials << " rewarded=" << ads.rewarded << " adFails=" << ads.fails;
+    const game::OfferController* offer = engine::FindObjectOfType<game::OfferController>();
+    s << " offer=" << (!offer ? "none" : offer->isTimerActive ? "waiting" : "shown");
     s << " eventSystems=" << engine::EventSystemComponent::LiveCount();
     return s.str();
 }

@@ -71,6 +71,7 @@ void BuildEntryScene(const GameSetup& setup) {
     analytics->AddComponent<ovrel::Analytics>();
     analytics->AddComponent<ovrel::GameEvents>();
     BuildAdsObject(setup);
+    BuildResourceOffer(setup);
     BuildSceneLoader();
 }
 

@@ -77,6 +77,10 @@ void BuildEventSystem();
 // The ads object of the entry scene: the provider of the setup's choice, the
 // ads manager and the ads event manager, kept across scene loads.
 void BuildAdsObject(const GameSetup& setup);
+// The rewarded resource offer's canvas of the entry scene, kept across loads
+// (from ads.json); a broken definition, a rewarded request without a
+// placement among them, logs an error and builds nothing.
+void BuildResourceOffer(const GameSetup& setup);
 // The interstitial break of a game scene with its countdown panel (from
 // ads.json); a broken definition logs an error and builds nothing.
 void BuildInterstitialBreak(const GameSetup& setup);

@@ -2,6 +2,8 @@
 // `play`'s --ads choice, seen through whole runs.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/ads/AdTestIntegration.h"
@@ -11,6 +13,8 @@
 #include "app/ads/TrevicAdIntegrationProvider.h"
 #include "apps/play/Runner.h"
 #include "content/Game.h"
+#include "game/dungeon/DungeonManager.h"
+#include "game/ui/OfferController.h"
 #include "platform/engine/core/StaticReset.h"
 #include "tests/support/EngineFixture.h"
 
@@ -85,7 +89,77 @@ TEST_F(AdsRunTest, AnUnknownProviderIsABadOption) {
     EXPECT_EQ(code, 2);
 }
 
+// A run of the offer-tap script. The base gets a dungeon manager when it has
+// none of its own, for the offer shows only with one.
+std::string OfferRun(AdsRunTest& test, const std::string& ads, testing_support::TempDir& data) {
+    (void)test;
+    int code = -1;
+    std::string err;
+    const auto options = Parse(
+        {"--ads", ads, "--seconds", "70", "--trace", "--touch",
+         std::string(OVREL_CONTENT_DATA_DIR) + "/touch/offer-tap.touch", "--data-dir", data.path().string()},
+        code, err);
+    EXPECT_TRUE(options) << err;
+    if (!options) return "";
+    std::ostringstream out;
+    play::Run(*options, out, [](engine::Engine& e) {
+        if (e.activeScene().buildIndex == content::kBaseScene && !game::DungeonManager::instance)
+            e.Build(
+                [] { engine::GameObject::Create("DungeonManager")->AddComponent<game::DungeonManager>(); });
+    });
+    return out.str();
+}
+
+TEST_F(AdsRunTest, ATappedOfferGrantsItsGemsOnASuccessfulAd) {
+    const std::string output = OfferRun(*this, "success", data);
+    const std::string summary = SummaryOf(output);
+    EXPECT_NE(summary.find(" gems=50 "), std::string::npos) << summary;
+    EXPECT_NE(summary.find(" interstitials=1 rewarded=1 adFails=0 offer=waiting"), std::string::npos)
+        << summary;
+    EXPECT_NE(output.find("trace: offer shown at 886,1080 180x180"), std::string::npos) << output;
+    EXPECT_NE(output.find("trace: offer hidden at"), std::string::npos);
+    EXPECT_NE(output.find(R"(AdResult , parameters: {"Type":"Rewarded","Result":"Success"})"),
+              std::string::npos);
+    EXPECT_EQ(output.find("warning:"), std::string::npos) << output;
+    EXPECT_EQ(output.find("error:"), std::string::npos) << output;
+}
+
+TEST_F(AdsRunTest, WithNoAdapterATappedOfferShowsTheToastAndStaysUp) {
+    const std::string output = OfferRun(*this, "trevic", data);
+    const std::string summary = SummaryOf(output);
+    EXPECT_NE(summary.find(" gems=0 "), std::string::npos) << summary;
+    EXPECT_NE(summary.find(" interstitials=0 rewarded=0 adFails=2 offer=shown"), std::string::npos)
+        << summary;
+    EXPECT_NE(
+        output.find("TrevicProvider | Trevic Rewarded Error: Trevic (singleton).MEDIATION_HasRewarded: no "
+                    "mediation adapter is registered"),
+        std::string::npos);
+    EXPECT_NE(output.find("trace: popup shown: ToastMessagePopup"), std::string::npos) << "the toast";
+}
+
 class AdsObjectTest : public testing_support::EngineTest {};
+
+TEST_F(AdsObjectTest, ARewardedRequestWithoutAPlacementIsAnErrorNamingTheFileAndMember) {
+    testing_support::TempDir folder;
+    std::filesystem::copy(OVREL_CONTENT_DATA_DIR, folder.path(), std::filesystem::copy_options::recursive);
+    {
+        std::ofstream(folder.path() / "ads.json")
+            << R"({"interstitialBreak": {"initialDelay": 60, "interstitialDelay": 120, "visibilityDelay": 0},
+                  "resourceOffer": {"request": {"adType": "Rewarded", "rwItem": ""}, "resourceType": "Gem",
+                                    "amount": 50}})";
+    }
+    content::GameSetup setup;
+    setup.dataFolder = folder.path();
+    content::RegisterGame(*engine, setup);
+    engine->LoadScene(content::kEntryScene);
+    Step();
+    EXPECT_EQ(
+        log->Messages(engine::LogType::Error),
+        std::vector<std::string>{"The resource offer is not built: ads.json: resourceOffer.request.rwItem: a "
+                                 "rewarded request needs a placement"});
+    EXPECT_FALSE(engine::FindObjectOfType<game::OfferController>());
+    EXPECT_TRUE(Ads::AdsManager::instance) << "the rest of the scene is built";
+}
 
 TEST_F(AdsObjectTest, TheEntrySceneAdsObjectOutlivesTheBaseLoadAndTheBaseHasItsBreak) {
     for (const auto choice : {content::AdsProviderChoice::Trevic, content::AdsProviderChoice::Success,
