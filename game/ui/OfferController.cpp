@@ -21,20 +21,12 @@ namespace Ads = ovrel::AdsIntegration;
 
 namespace {
 
-// Whether the dungeon manager says the player is in a dungeon; nothing
+// Whether the live dungeon manager says the player is in a dungeon; nothing
 // without one.
-template <class Manager>
-std::optional<bool> PlayerInDungeonOf(const Manager* manager) {
-    if (!manager) return std::nullopt;
-    if constexpr (requires { manager->IsPlayerInDungeon(); }) {
-        return manager->IsPlayerInDungeon();
-    } else {
-        return false;  // a manager that knows no dungeon run yet
-    }
-}
-
 std::optional<bool> PlayerInDungeon() {
-    return PlayerInDungeonOf(DungeonManager::instance.get());
+    const DungeonManager* manager = DungeonManager::instance.get();
+    if (!manager) return std::nullopt;
+    return manager->IsPlayerInDungeon();
 }
 
 std::string RectText(const engine::Rect& r) {

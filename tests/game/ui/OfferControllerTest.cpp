@@ -25,18 +25,6 @@ using game::ResourceType;
 
 constexpr double kDt = 0.1;
 
-// Puts the player in or out of a dungeon through the dungeon manager's
-// record; false while the manager keeps no record of a run.
-template <class Manager>
-bool SetInDungeon(Manager& manager, bool inDungeon) {
-    if constexpr (requires { manager.data.inDungeon = inDungeon; }) {
-        manager.data.inDungeon = inDungeon;
-        return true;
-    } else {
-        return false;
-    }
-}
-
 // What the offer's scene holds besides the offer and the ads manager.
 struct Scene {
     bool gameManager = true;
@@ -200,12 +188,11 @@ TEST_F(OfferTest, TimeCountsOnlyWithAnActiveLevelUnpausedAndNeverWithoutADungeon
 
 TEST_F(OfferTest, TimeInADungeonKeepsCountingAndTheOfferComesAsSoonAsThePlayerIsOut) {
     Build();
-    if (!SetInDungeon(*game::DungeonManager::instance, true))
-        GTEST_SKIP() << "the dungeon manager keeps no run yet";
+    game::DungeonManager::instance->data.inDungeon = true;
     Run(70);
     EXPECT_FALSE(Shown());
     EXPECT_NEAR(offer->timer, 70.1, 0.11);
-    SetInDungeon(*game::DungeonManager::instance, false);
+    game::DungeonManager::instance->data.inDungeon = false;
     Step(kDt);
     EXPECT_TRUE(Shown());
 }
