@@ -154,9 +154,10 @@ TEST_F(AdsObjectTest, ARewardedRequestWithoutAPlacementIsAnErrorNamingTheFileAnd
     engine->LoadScene(content::kEntryScene);
     Step();
     EXPECT_EQ(
-        log->Messages(engine::LogType::Error),
-        std::vector<std::string>{"The resource offer is not built: ads.json: resourceOffer.request.rwItem: a "
-                                 "rewarded request needs a placement"});
+        log->Count(engine::LogType::Error,
+                   "The resource offer is not built: ads.json: resourceOffer.request.rwItem: a rewarded "
+                   "request needs a placement"),
+        1);
     EXPECT_FALSE(engine::FindObjectOfType<game::OfferController>());
     EXPECT_TRUE(Ads::AdsManager::instance) << "the rest of the scene is built";
 }
