@@ -97,9 +97,8 @@ void SpawnerBurst(benchmark::State& state) {
         s.spawner->SpawnEnemies();
     }
     state.counters["enemies"] = n;
-    state.counters["us_per_enemy"] =
-        benchmark::Counter(static_cast<double>(n) / 1e6,
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_enemy"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void PlainPoolLoop(benchmark::State& state) {
@@ -119,9 +118,8 @@ void PlainPoolLoop(benchmark::State& state) {
         }
     }
     state.counters["enemies"] = n;
-    state.counters["us_per_enemy"] =
-        benchmark::Counter(static_cast<double>(n) / 1e6,
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_enemy"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(SpawnerBurst)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include "game/dungeon/DungeonTimer.h"
 #include "game/dungeon/EndingPopup.h"
 #include "kit/scenes/CanvasVisibilityController.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -61,7 +62,12 @@ class DungeonManagerTest : public dungeon_test::DungeonTest {
                     auto* ending = GameObject::Create("EndingPopup");
                     ending->AddComponent<CanvasGroup>();
                     ending->AddComponent<ovrel::CanvasVisibilityController>();
-                    ending->AddComponent<game::EndingPopup>();
+                    auto* popup = ending->AddComponent<game::EndingPopup>();
+                    popup->logo = GameObject::Create("Logo", &ending->transform());
+                    auto* button = GameObject::Create("Button", &ending->transform());
+                    button->AddComponent<RectTransform>();
+                    button->AddComponent<Image>();
+                    popup->button = button->AddComponent<Button>();
                     auto* toast = GameObject::Create("Toast");
                     toast->AddComponent<CanvasGroup>();
                     toast->AddComponent<ovrel::CanvasVisibilityController>();
@@ -272,11 +278,14 @@ TEST_F(DungeonManagerTest, TheEndingCompletesTheDungeonAndItsButtonLeaves) {
     Step();
     int finished = 0;
     Manager().DungeonFinishedEvent.Add([&] { ++finished; });
-    game::EndingPopup::instance->Show();
+    game::EndingPopup* popup = game::EndingPopup::instance.get();
+    EXPECT_FALSE(popup->logo->activeSelf());
+    popup->Show();
+    EXPECT_TRUE(popup->logo->activeSelf());
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(Manager().GetCurrentDungeonIndex(), 1);
     EXPECT_EQ(Saved().currentDungeonIndex, 1);
-    Manager().ExitDungeon();
+    popup->button->onClick.Raise();
     ASSERT_EQ(Scene(), 2);
     EXPECT_EQ(Manager().NextDungeonScene(), 4);
     Manager().LoadDungeon(0);
