@@ -11,6 +11,7 @@
 #include "content/definitions/Definition.h"
 #include "content/devtools/DevTools.h"
 #include "content/scenes/Scenes.h"
+#include "kit/pooling/PoolingManager.h"
 #include "kit/scenes/CanvasVisibilityController.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/ui/Canvas.h"
@@ -189,6 +190,14 @@ engine::GameObject* BuildGameScene(const GameSetup& setup, PlayerAttack attack,
         BuildPickups(setup);
     } catch (const DefinitionError& e) {
         engine::Debug::LogError(std::string("The pick-ups do not move: ") + e.what());
+    }
+    // The floating damage numbers, pooled by the scene's pooling manager.
+    if (auto* pools = engine::Engine::Current().FindObjectOfType<ovrel::PoolingManager>(true)) {
+        try {
+            BuildDamageNumbers(setup, *pools);
+        } catch (const DefinitionError& e) {
+            engine::Debug::LogError(std::string("The damage numbers are not built: ") + e.what());
+        }
     }
     GameObject* popups = BuildPopupLayer();
     BuildInterstitialBreak(setup);

@@ -34,8 +34,9 @@ void BuildEntryScene(const GameSetup& setup);
 void BuildBaseScene(const GameSetup& setup);
 // What every game scene has: the game manager, input, the touch surface and
 // joystick, cameras, audio, the economy managers, the player (with `attack`,
-// at `playerAt` or where player.json puts it), the resource counters and the
-// popup layer, whose canvas it returns for the scene's own popups.
+// at `playerAt` or where player.json puts it), the resource counters, the
+// pick-ups, the damage numbers and the popup layer, whose canvas it returns
+// for the scene's own popups.
 engine::GameObject* BuildGameScene(const GameSetup& setup, PlayerAttack attack,
                                    std::optional<engine::Vector3> playerAt = {});
 // A dungeon scene, the one of dungeons.json listed with `buildIndex`.
