@@ -1,10 +1,17 @@
 #pragma once
 // The scene-wide way to the base's controllers for quests and the tutorial;
-// the controllers are found among its children.
+// the controllers are found among its children when it wakes.
 #include "kit/core/MonoSingleton.h"
 
 namespace game {
 
-class InteractableAccessor : public ovrel::MonoSingleton<InteractableAccessor> {};
+class FarmController;
+
+class InteractableAccessor : public ovrel::MonoSingleton<InteractableAccessor> {
+  public:
+    engine::Ref<FarmController> farmController;
+
+    void Awake() override;
+};
 
 }  // namespace game

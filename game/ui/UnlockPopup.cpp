@@ -1,13 +1,94 @@
 #include "game/ui/UnlockPopup.h"
 
+#include <string>
+
 #include "game/base/UnlockableInteractable.h"
+#include "game/economy/ResourceDisplayer.h"
+#include "game/ui/PurchaseText.h"
+#include "platform/engine/core/GameObject.h"
 
 namespace game {
+
+namespace {
+engine::Image* AdImage(const engine::Text* text) {
+    return text ? text->gameObject()->GetComponentInChildren<engine::Image>(true) : nullptr;
+}
+
+void SetShown(engine::Component* c, bool shown) {
+    if (c) c->gameObject()->SetActive(shown);
+}
+}  // namespace
+
+void UnlockPopup::Awake() {
+    BasePopup::Awake();
+    if (IsStray()) return;
+    if (engine::Button* b = buyButton.get()) b->onClick.Add<&UnlockPopup::BuyButtonOnTap>(this);
+    if (engine::Button* b = AdsButton.get()) b->onClick.Add<&UnlockPopup::AdsButtonOnTap>(this);
+}
+
+void UnlockPopup::OnDestroy() {
+    if (engine::Button* b = buyButton.get()) b->onClick.RemoveAll(this);
+    if (engine::Button* b = AdsButton.get()) b->onClick.RemoveAll(this);
+    BasePopup::OnDestroy();
+}
 
 void UnlockPopup::SetInfo(UnlockableInteractable& target) {
     unlockable = &target;
     resourceCost = target.GetUnlockCost();
+    if (engine::Text* t = labelText.get()) t->text = target.GetLabel();
+    if (engine::Text* t = desText.get()) t->text = target.GetDescription();
+    if (target.isBuyFromAds) {
+        SetShown(buyButton.get(), false);
+        SetShown(AdsButton.get(), true);
+        SetShown(notEnoughText.get(), false);
+        if (engine::Text* t = infoText.get()) t->text.clear();
+        SetShown(AdImage(infoText.get()), true);
+    } else {
+        SetShown(AdImage(infoText.get()), false);
+        SetShown(AdsButton.get(), false);
+        const bool enough = resourceCost.HasEnoughResources();
+        SetShown(buyButton.get(), enough);
+        SetShown(notEnoughText.get(), !enough);
+        SetResourceSprite(resourceCost.resourceType, resourceCost.amount);
+    }
     Show();
+}
+
+void UnlockPopup::SetResourceSprite(ResourceType type, int cost) {
+    if (engine::Text* t = infoText.get())
+        t->text = std::to_string(cost) + " " + ResourceDisplayer::GetResourceIcon(type);
+    if (engine::Text* t = notEnoughText.get()) t->text = "NOT ENOUGH " + purchase::PriceWord(type);
+}
+
+void UnlockPopup::BuyButtonOnTap() {
+    UnlockableInteractable* item = unlockable.get();
+    if (item && !item->IsUnlocked() && !item->isBuyFromAds && resourceCost.HasEnoughResources()) {
+        resourceCost.SpendResources();
+        item->Unlock();
+        purchase::TracePurchase("UnlockPopup", *item, &resourceCost);
+    }
+    Hide();
+}
+
+void UnlockPopup::AdsButtonOnTap() {
+    adItem_ = unlockable;
+    purchase::RequestAd(
+        requestParameters, [this](ovrel::AdsIntegration::AdResult r) { AfterRewarded(r); }, this);
+}
+
+void UnlockPopup::AfterRewarded(ovrel::AdsIntegration::AdResult result) {
+    if (result != ovrel::AdsIntegration::AdResult::Success) {
+        adItem_ = nullptr;  // one answer per request
+        purchase::ShowAdErrorToast();
+        return;
+    }
+    UnlockableInteractable* item = adItem_.get();
+    adItem_ = nullptr;
+    if (item && !item->IsUnlocked()) {
+        item->Unlock();
+        purchase::TracePurchase("UnlockPopup", *item, nullptr);
+    }
+    Hide();
 }
 
 }  // namespace game

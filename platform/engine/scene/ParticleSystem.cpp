@@ -90,4 +90,17 @@ void ParticleSystem::Finish() {
     }
 }
 
+int ParticleSystem::GetBurstCount(int index) const {
+    return index >= 0 && index < static_cast<int>(emission.bursts.size())
+               ? emission.bursts[static_cast<std::size_t>(index)].count
+               : 0;
+}
+
+void ParticleSystem::SetBurstCount(int index, int count) {
+    if (index < 0) return;
+    if (static_cast<std::size_t>(index) >= emission.bursts.size())
+        emission.bursts.resize(static_cast<std::size_t>(index) + 1);
+    emission.bursts[static_cast<std::size_t>(index)].count = count;
+}
+
 }  // namespace engine

@@ -9,6 +9,8 @@
 // the behaviours of its object, Disable deactivates the object, Destroy
 // destroys it. With `main.playOnAwake` the effect plays whenever it is
 // enabled; disabling its object ends it at once, without a stop action.
+#include <vector>
+
 #include "platform/engine/core/Component.h"
 
 namespace engine {
@@ -25,6 +27,20 @@ class ParticleSystem : public MonoBehaviour {
         ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
     };
     MainModule main;
+    // Emission bursts: each emits `count` particles at `time` seconds into emission.
+    struct Burst {
+        float time = 0;
+        int count = 0;
+    };
+    struct EmissionModule {
+        std::vector<Burst> bursts;
+    };
+    EmissionModule emission;
+
+    // Burst `index`'s count; 0 when there is no such burst.
+    int GetBurstCount(int index) const;
+    // Sets burst `index`'s count, adding bursts at time 0 up to it.
+    void SetBurstCount(int index, int count);
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true, bool clear = false);

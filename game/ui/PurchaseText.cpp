@@ -1,0 +1,46 @@
+#include "game/ui/PurchaseText.h"
+
+#include "app/ads/AdsManager.h"
+#include "app/popups/ToastMessagePopup.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Trace.h"
+
+namespace game::purchase {
+
+std::string PriceWord(ResourceType type) {
+    switch (type) {
+        case ResourceType::DungeonTicket:
+            return "TICKET";
+        case ResourceType::Ingot:
+            return "INGOT";
+        case ResourceType::Gem:
+            return "GEM";
+    }
+    return "";
+}
+
+void ShowAdErrorToast() {
+    if (ovrel::ToastMessagePopup* toast = ovrel::ToastMessagePopup::instance.get())
+        toast->ShowAnimated(kAdErrorText, kAdErrorSeconds);
+}
+
+void RequestAd(const ovrel::AdsIntegration::AdRequest& request,
+               ovrel::AdsIntegration::AdResultDelegate callback, const engine::Object* owner) {
+    using ovrel::AdsIntegration::AdsManager;
+    if (!AdsManager::instance.get()) {
+        callback(ovrel::AdsIntegration::AdResult::Fail);
+        return;
+    }
+    AdsManager::ShowAd(request, std::move(callback), owner);
+}
+
+void TracePurchase(const std::string& popup, const engine::Object& item, const ResourceCost* paid) {
+    if (!engine::Trace::enabled()) return;
+    const auto* component = dynamic_cast<const engine::Component*>(&item);
+    const std::string path = component ? engine::Trace::PathOf(*component->gameObject()) : item.name();
+    const std::string what = paid ? std::to_string(paid->amount) + " " + ToString(paid->resourceType) : "ad";
+    engine::Trace::Write("purchase: " + popup + " " + path + " paid " + what);
+}
+
+}  // namespace game::purchase
