@@ -12,6 +12,8 @@
 #include "app/flow/GameManager.h"
 #include "app/input/JoystickManager.h"
 #include "content/Game.h"
+#include "game/base/FarmController.h"
+#include "game/base/InteractableAccessor.h"
 #include "game/dungeon/DungeonChestManager.h"
 #include "game/dungeon/DungeonManager.h"
 #include "game/economy/CurrencyCollectibleMovementSystem.h"
@@ -248,6 +250,11 @@ std::string Summary(engine::Engine& engine, const AdCounts& ads) {
           << (chests ? chests->GetTotalChestCount() : 0);
         s << " enemies=" << enemies;
     }
+    const game::InteractableAccessor* accessor = game::InteractableAccessor::instance.get();
+    const game::FarmController* farm = accessor ? accessor->farmController.get() : nullptr;
+    s << " farm=" << (farm ? farm->StateDigits() : "none");
+    s << " seeds=" << (farm ? farm->GetTotalConvertedSeedCount() : 0);
+    s << " boosters=" << (farm ? farm->UnlockedBoosterCount() : 0);
     const ovrel::GameVersionHandler::Info version = ovrel::GameVersionHandler::GetVersionInfo();
     s << " firstInstall=" << (version.firstInstall ? "true" : "false");
     s << " loadedVersion=" << version.loadedVersion;

@@ -199,6 +199,11 @@ void BuildBaseScene(const GameSetup& setup) {
     BuildAmbiance();
     BuildGround();
     BuildBaseDungeonFixtures(setup, popups);
+    try {
+        BuildFarm(setup);
+    } catch (const DefinitionError& e) {
+        engine::Debug::LogError(std::string("The farm is not built: ") + e.what());
+    }
 }
 
 }  // namespace content

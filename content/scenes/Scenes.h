@@ -67,6 +67,10 @@ void BuildEconomyManagers();
 // pickups.json) and the interactable accessor; throws DefinitionError when
 // the movement system's definition is missing or malformed, the rest built.
 void BuildPickups(const GameSetup& setup);
+// The farm under the interactable accessor and its buying popups (from
+// farm.json); throws DefinitionError, having built nothing, when the
+// definition is missing or malformed.
+void BuildFarm(const GameSetup& setup);
 // The floor of the base and the walls around it.
 void BuildGround();
 // The base scene's popups, their manager and the settings controls.

@@ -1,6 +1,7 @@
 #include "game/base/FarmController.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "game/base/FarmSpeedBooster.h"
 #include "game/base/SeedConverter.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Prefab.h"
+#include "platform/engine/core/Trace.h"
 
 namespace game {
 
@@ -107,6 +109,22 @@ void FarmController::Start() {
             if (!booster->IsUnlocked())
                 booster->UnlockedEvent.Add<&FarmController::OnSpeedBoosterActivated>(this);
     started_ = true;
+    TraceInteractables();
+}
+
+void FarmController::TraceInteractables() const {
+    if (!engine::Trace::enabled()) return;
+    auto place = [](const engine::Component& c) {
+        const engine::Vector3 p = c.transform().position();
+        char xz[64];
+        std::snprintf(xz, sizeof xz, "%.2f,%.2f", static_cast<double>(p.x), static_cast<double>(p.z));
+        engine::Trace::Write("farm interactable: " + c.gameObject()->name() + " " + xz);
+    };
+    for (const auto& ref : farmSlots)
+        if (const FarmSlot* slot = ref.get()) place(*slot);
+    if (const SeedConverter* converter = seedConverter_.get()) place(*converter);
+    for (const auto& ref : speedBoosters)
+        if (const FarmSpeedBooster* booster = ref.get()) place(*booster);
 }
 
 void FarmController::OnDestroy() {

@@ -76,6 +76,8 @@ class FarmController : public engine::MonoBehaviour {
     void OnSeedConverted();
     void OnSpeedBoosterActivated(UnlockableInteractable& booster);
     void CreateSlots();
+    // With tracing on, each slot's, the converter's and each booster's name and x,z.
+    void TraceInteractables() const;
 
     engine::Ref<SeedConverter> seedConverter_;
     bool started_ = false;
