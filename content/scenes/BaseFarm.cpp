@@ -1,6 +1,6 @@
 // The farm of the base (from farm.json): the controller and the gem gain on
 // the farm's root under the interactable accessor, the slot and seed
-// prefabs, the seed converter, the speed boosters, and the four buying
+// prefabs, the seed converter, the speed boosters, the pipes, and the four buying
 // popups. Every value is checked before anything is built.
 #include <memory>
 #include <string>
@@ -14,6 +14,8 @@
 #include "content/economy/EconomyPrefabs.h"
 #include "content/scenes/Scenes.h"
 #include "game/base/FarmController.h"
+#include "game/base/FarmPipe.h"
+#include "game/base/FarmPipeAnimator.h"
 #include "game/base/FarmSeed.h"
 #include "game/base/FarmSlot.h"
 #include "game/base/FarmSpeedBooster.h"
@@ -53,6 +55,15 @@ struct BoosterDef {
     game::ResourceCost cost;
 };
 
+struct PipesDef {
+    float animationDuration = 0;
+    float delayPerPipe = 0;
+    std::vector<Vector3> positions;
+    std::vector<std::vector<int>> lists;
+    std::vector<std::vector<int>> slotUnlocks;
+    std::vector<std::vector<int>> boosterUnlocks;
+};
+
 struct FarmDef {
     Vector3 origin;
     int perRow = 1;
@@ -68,7 +79,42 @@ struct FarmDef {
     float delay = 0;
     std::string slotPlacement;
     std::string unlockPlacement;
+    PipesDef pipes;
 };
+
+// Lists of pipe indexes; `count` lists when count >= 0, each index naming a pipe.
+std::vector<std::vector<int>> ReadPipeLists(const Definition& d, std::size_t pipeCount, int count,
+                                            const std::string& per) {
+    if (count >= 0 && d.size() != static_cast<std::size_t>(count))
+        d.Fail("needs one list per " + per + " (" + std::to_string(count) + "), has " +
+               std::to_string(d.size()));
+    std::vector<std::vector<int>> lists;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        std::vector<int> list;
+        for (std::size_t j = 0; j < d[i].size(); ++j) {
+            const int index = d[i][j].Int();
+            if (index < 0 || static_cast<std::size_t>(index) >= pipeCount) d[i][j].Fail("names no pipe");
+            list.push_back(index);
+        }
+        lists.push_back(std::move(list));
+    }
+    return lists;
+}
+
+PipesDef ReadPipes(const Definition& d, int slots, int boosters) {
+    PipesDef p;
+    p.animationDuration = d["animationDuration"].Float();
+    p.delayPerPipe = d["delayPerPipe"].Float();
+    if (p.animationDuration < 0) d["animationDuration"].Fail("must not be negative");
+    if (p.delayPerPipe < 0) d["delayPerPipe"].Fail("must not be negative");
+    const Definition positions = d["positions"];
+    for (std::size_t i = 0; i < positions.size(); ++i) p.positions.push_back(positions[i].Vector());
+    p.lists = ReadPipeLists(d["pipeLists"], p.positions.size(), -1, "");
+    p.slotUnlocks = ReadPipeLists(d["farmSlotPipeUnlocks"], p.positions.size(), slots, "farm slot");
+    p.boosterUnlocks =
+        ReadPipeLists(d["speedBoosterPipeUnlocks"], p.positions.size(), boosters, "speed booster");
+    return p;
+}
 
 FarmDef ReadFarm(const Definition& d) {
     FarmDef f;
@@ -115,6 +161,8 @@ FarmDef ReadFarm(const Definition& d) {
     f.unlockPlacement = d["rewardedPlacements"]["unlock"].String();
     if (f.slotPlacement.empty()) d["rewardedPlacements"]["farmSlot"].Fail("must not be empty");
     if (f.unlockPlacement.empty()) d["rewardedPlacements"]["unlock"].Fail("must not be empty");
+    f.pipes =
+        ReadPipes(d["pipes"], static_cast<int>(f.slotCosts.size()), static_cast<int>(f.boosters.size()));
     return f;
 }
 
@@ -311,6 +359,30 @@ void BuildFarm(const GameSetup& setup) {
     farm->farmSlotCostDataSO = Table("FarmSlotCosts", f.slotCosts);
     farm->speedBoosterCostDataSO = Table("SpeedBoosterCosts", boosterCosts);
     if (accessor) accessor->farmController = farm;
+
+    GameObject* pipesRoot = Child("Pipes", root);
+    auto* animator = pipesRoot->AddComponent<game::FarmPipeAnimator>();
+    animator->animationDuration = f.pipes.animationDuration;
+    animator->delayPerPipe = f.pipes.delayPerPipe;
+    std::vector<game::FarmPipe*> pipes;
+    for (std::size_t i = 0; i < f.pipes.positions.size(); ++i) {
+        GameObject* g = Child(("Pipe" + std::to_string(i)).c_str(), pipesRoot);
+        g->transform().SetPosition(f.pipes.positions[i]);
+        g->AddComponent<engine::MeshRenderer>();
+        pipes.push_back(g->AddComponent<game::FarmPipe>());
+    }
+    auto lists = [&](const std::vector<std::vector<int>>& from) {
+        std::vector<game::FarmPipeAnimator::PipeList> out;
+        for (const auto& indexes : from) {
+            game::FarmPipeAnimator::PipeList list;
+            for (const int i : indexes) list.pipes.emplace_back(pipes[static_cast<std::size_t>(i)]);
+            out.push_back(std::move(list));
+        }
+        return out;
+    };
+    animator->pipeLists = lists(f.pipes.lists);
+    animator->farmSlotPipeUnlocks = lists(f.pipes.slotUnlocks);
+    animator->speedBoosterPipeUnlocks = lists(f.pipes.boosterUnlocks);
 
     BuildPopups(f);
 }

@@ -10,6 +10,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Prefab.h"
 #include "platform/engine/core/Trace.h"
+#include "platform/engine/scene/Gizmos.h"
 
 namespace game {
 
@@ -175,6 +176,20 @@ std::string FarmController::StateDigits() const {
     for (int i = 0; i < GetTotalFarmSlotCount(); ++i)
         digits += static_cast<char>('0' + static_cast<int>(data.GetFarmSlotState(i)));
     return digits;
+}
+
+void FarmController::DrawGridGizmos() const {
+    const engine::Transform* holder = farmSlotHolder.get() ? farmSlotHolder.get() : &transform();
+    const int count = farmSlotCostDataSO ? farmSlotCostDataSO->count() : 0;
+    if (maxFarmSlotCountPerRow < 1) return;
+    for (int i = 0; i < count; ++i) {
+        const int column = i % maxFarmSlotCountPerRow;
+        const int row = i / maxFarmSlotCountPerRow;
+        engine::Gizmos::DrawWireCube(
+            holder->position() + engine::Vector3{farmSlotOffset.x * static_cast<float>(column), 0,
+                                                 -farmSlotOffset.y * static_cast<float>(row)},
+            engine::Vector3{1.5f, 1.5f, 1.5f});
+    }
 }
 
 void FarmController::SaveFarmData() const {

@@ -127,8 +127,11 @@ long long PassiveGemGainController::CreditTimeAway(float seconds) {
             direct += rest;
             total = std::min(kIntMax, total + rest);
             if (ResourceManager* resources = ResourceManager::instance.get())
-                if (ResourceController* gems = resources->GetResource(ResourceType::Gem))
-                    gems->AddResource(static_cast<int>(rest), false);
+                if (ResourceController* gems = resources->GetResource(ResourceType::Gem)) {
+                    const long long room = kIntMax - std::max(0, gems->GetResource());
+                    gems->AddResource(static_cast<int>(std::min(rest, room)),
+                                      false);  // the count stays an int
+                }
             break;
         }
         for (const auto& ref : gemPlants) {

@@ -54,6 +54,11 @@ void Gizmos::DrawSphere(Vector3 center, float radius) {
 void Gizmos::DrawWireSphere(Vector3 center, float radius) {
     Record(Make(DrawCommand::Kind::WireSphere, S().color, center, center, radius));
 }
+void Gizmos::DrawWireCube(Vector3 center, Vector3 size) {
+    DrawCommand c = Make(DrawCommand::Kind::WireCube, S().color, center, center);
+    c.scale = size;
+    Record(c);
+}
 void Gizmos::DrawMesh(const std::shared_ptr<const Mesh>& mesh, Vector3 position, Quaternion rotation,
                       Vector3 scale) {
     if (!mesh) return;

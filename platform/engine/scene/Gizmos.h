@@ -15,15 +15,15 @@ namespace engine {
 struct Mesh;
 
 struct DrawCommand {
-    enum class Kind { Line, Ray, SolidSphere, WireSphere, Mesh, DebugLine };
+    enum class Kind { Line, Ray, SolidSphere, WireSphere, Mesh, DebugLine, WireCube };
     Kind kind = Kind::Line;
     Color color{};
     Vector3 from{},
-        to{};  // a line's ends; a ray's origin and direction; a sphere's or mesh's position in `from`
+        to{};  // a line's ends; a ray's origin and direction; a sphere's, cube's or mesh's position in `from`
     float radius = 0;
     Quaternion rotation{};
-    Vector3 scale{1, 1, 1};
-    std::string mesh;  // the mesh's name
+    Vector3 scale{1, 1, 1};  // a mesh's scale; a cube's edges
+    std::string mesh;        // the mesh's name
 };
 
 class Gizmos {
@@ -36,6 +36,8 @@ class Gizmos {
     static void DrawRay(Vector3 from, Vector3 direction);
     static void DrawSphere(Vector3 center, float radius);
     static void DrawWireSphere(Vector3 center, float radius);
+    // The edges of an axis-aligned box of the given size around the centre.
+    static void DrawWireCube(Vector3 center, Vector3 size);
     // Nothing for a missing mesh.
     static void DrawMesh(const std::shared_ptr<const Mesh>& mesh, Vector3 position, Quaternion rotation,
                          Vector3 scale);

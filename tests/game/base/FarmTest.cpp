@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/base/InteractableAccessor.h"
+#include "platform/engine/scene/Gizmos.h"
 #include "tests/game/base/FarmTestScene.h"
 
 namespace farm_test {
@@ -36,7 +37,15 @@ TEST_F(FarmSceneTest, SlotsAreLaidOutThreeARowAlongXAndDownZ) {
         EXPECT_FLOAT_EQ(p.z, c.z) << c.index;
         EXPECT_EQ(farm->GetFarmSlotIndex(*Slot(c.index)), c.index);
     }
-    EXPECT_TRUE(Slot(2)->isBuyFromAds == false);
+    EXPECT_FALSE(Slot(2)->isBuyFromAds);
+    engine::Gizmos::ClearJournal();
+    farm->DrawGridGizmos();
+    const auto& cubes = engine::Gizmos::journal();
+    ASSERT_EQ(cubes.size(), 5u);
+    EXPECT_EQ(cubes[4].kind, engine::DrawCommand::Kind::WireCube);
+    EXPECT_FLOAT_EQ(cubes[4].from.x, 2);
+    EXPECT_FLOAT_EQ(cubes[4].from.z, -3);
+    EXPECT_FLOAT_EQ(cubes[4].scale.y, 1.5f);
 }
 
 TEST_F(FarmSceneTest, WithNoFileFreeSlotsOpenAndAreSavedTheRestShowTheirPrice) {

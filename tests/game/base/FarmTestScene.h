@@ -3,6 +3,7 @@
 // hidden gem plant with a body, its plant mesh and a bar), a seed converter,
 // boosters, the gain controller, the four buying popups and a counter row per
 // currency. Costs and values are set before Build.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,8 @@ class FarmTest : public testing_support::EngineTest {
     game::UnlockPopup* unlockPopup = nullptr;
     game::WorkBenchPopup* benchPopup = nullptr;
     GameObject* player = nullptr;
+    // Runs inside the build, after the farm is made.
+    std::function<void()> extra;
 
     void RegisterPrefabs() {
         engine->RegisterPrefab("TestSeed", [](engine::Transform* parent) {
@@ -192,6 +195,7 @@ class FarmTest : public testing_support::EngineTest {
             benchPopup->gemCostText = MakeText("Gems", bp);
             benchPopup->slider =
                 GameObject::Create("Slider", &bp->transform())->AddComponent<engine::Slider>();
+            if (extra) extra();
         });
         Step();
     }
