@@ -22,7 +22,10 @@ void RegisterGame(engine::Engine& engine, GameSetup setup) {
     }
     RegisterLogConsolePrefabs(engine);
     engine.RegisterScene(kBootstrapScene, "Bootstrap", [setup] { BuildBootstrapScene(setup); });
-    engine.RegisterScene(kEntryScene, "Entry", [setup] { BuildEntryScene(setup); });
+    if (setup.demo)
+        engine.RegisterScene(kEntryScene, "Demo", [] { BuildDemoScene(); });
+    else
+        engine.RegisterScene(kEntryScene, "Entry", [setup] { BuildEntryScene(setup); });
     engine.RegisterScene(kBaseScene, "Base", [setup] { BuildBaseScene(setup); });
     RegisterDungeonScenes(engine, setup);
 }

@@ -27,6 +27,8 @@ struct GameSetup {
     // The folder of the authored data (the content/data folder by default).
     std::filesystem::path dataFolder = OVREL_CONTENT_DATA_DIR;
     AdsProviderChoice ads = AdsProviderChoice::Trevic;
+    // The SDK alone: build index 1 is its demo screen instead of the entry scene.
+    bool demo = false;
 };
 
 void RegisterGame(engine::Engine& engine, GameSetup setup = {});

@@ -119,6 +119,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::ostr
                    "(default: trevic_settings.json in the data folder, if present)")
         ->check(CLI::ExistingFile);
     cli.add_flag("--dev", o.dev, "Run as a development build");
+    cli.add_flag("--demo", o.demo, "Run the SDK alone: the bootstrap scene, then the SDK's demo screen");
     cli.add_flag("--android", o.android, "Run as on an Android device");
     std::string consent = "denied";
     cli.add_option("--consent", consent, "The consent service's stored answers: granted or denied (default)")
@@ -385,6 +386,7 @@ int Run(const Options& options, std::ostream& out, const std::function<void(engi
         content::GameSetup setup;
         setup.sdkSettingsFile = options.sdkSettings;
         setup.ads = options.ads;
+        setup.demo = options.demo;
         content::RegisterGame(engine, setup);
         auto& screen = engine.service<engine::Touchscreen>();
         for (const auto& touch : options.touches) screen.Schedule(touch.at, touch.input);

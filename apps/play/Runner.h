@@ -24,6 +24,8 @@ struct Options {
     // Keys and tokens laid over the authored SDK configuration.
     std::optional<std::filesystem::path> sdkSettings;
     bool dev = false;
+    // The SDK alone: the bootstrap scene, then its demo screen.
+    bool demo = false;
     // Run as on an Android device (the platform setting).
     bool android = false;
     // The consent service's stored answers: every service granted, or denied.

@@ -81,6 +81,8 @@ void BuildGround();
 engine::GameObject* BuildPopupLayer();
 // A scene's own UI event system, which gives way to one already live.
 void BuildEventSystem();
+// The SDK's demo screen (build index 1 of `play --demo`).
+void BuildDemoScene();
 
 // The ads object of the entry scene: the provider of the setup's choice, the
 // ads manager and the ads event manager, kept across scene loads.
