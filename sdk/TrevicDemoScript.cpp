@@ -31,7 +31,8 @@ void TrevicDemoScript::Start() {
     trevic.ANALYTICS_CustomEvent("TrevicDemo:WithValue", 3.0f);
     trevic.ANALYTICS_CustomEvent("TrevicDemo:WithoutValue", std::numeric_limits<float>::quiet_NaN());
     trevic.ANALYTICS_CustomEvent(
-        std::string(ToString(TrevicEventLabels::Trevic_Custom)) + ":TrevicDemo:Dictionary", placement);
+        std::string(ToString(EventStructure::TrevicEventLabels::Trevic_Custom)) + ":TrevicDemo:Dictionary",
+        placement);
     trevic.ANALYTICS_ProgressionEvents().LevelStart(1);
     trevic.ANALYTICS_ProgressionEvents().LevelFail(1);
     trevic.ANALYTICS_GameEconomyEvents.Earned_Soft_Currency(12, "gold", "levelComplete");

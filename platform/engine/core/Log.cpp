@@ -75,7 +75,7 @@ void Emit(LogEntry entry) {
     }
 }
 
-LogEntry Make(LogType type, std::string message, const Object* context, const std::source_location& where) {
+LogEntry Make(LogType type, std::string message, const Object* context, const SourceLocation& where) {
     LogEntry entry;
     entry.type = type;
     entry.message = std::move(message);
@@ -101,7 +101,7 @@ const char* ToString(LogType type) {
     return "Log";
 }
 
-std::string StackTraceOf(const std::source_location& where) {
+std::string StackTraceOf(const SourceLocation& where) {
     const std::string_view file = where.file_name();
     const auto slash = file.find_last_of("/\\");
     std::string out(slash == std::string_view::npos ? file : file.substr(slash + 1));

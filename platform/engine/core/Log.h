@@ -38,8 +38,36 @@ struct LogEntry {
 // The type's name: "Error", "Assert", "Warning", "Log", "Exception".
 const char* ToString(LogType type);
 
+// Where a line was written. std::source_location where the library has it;
+// clang 14 over libstdc++ 12 lacks it, and there the same compiler builtins
+// give the caller's place.
+#if defined(__cpp_lib_source_location)
+using SourceLocation = std::source_location;
+#else
+class SourceLocation {
+  public:
+    static constexpr SourceLocation current(const char* file = __builtin_FILE(),
+                                            unsigned line = __builtin_LINE(),
+                                            const char* function = __builtin_FUNCTION()) noexcept {
+        SourceLocation where;
+        where.file_ = file;
+        where.line_ = line;
+        where.function_ = function;
+        return where;
+    }
+    constexpr const char* file_name() const noexcept { return file_; }
+    constexpr unsigned line() const noexcept { return line_; }
+    constexpr const char* function_name() const noexcept { return function_; }
+
+  private:
+    const char* file_ = "";
+    unsigned line_ = 0;
+    const char* function_ = "";
+};
+#endif
+
 // The stack-trace text of a line written at `where`: "File.cpp:12 Function".
-std::string StackTraceOf(const std::source_location& where);
+std::string StackTraceOf(const SourceLocation& where);
 
 // Callbacks that may be raised from any thread. A raise runs the handlers
 // outside the list's lock, so a handler may wait for a lock whose holder logs.
@@ -73,7 +101,7 @@ class ThreadedListeners {
 
 class Debug {
   public:
-    using Where = std::source_location;
+    using Where = SourceLocation;
     static void Log(std::string_view message, const Object* context = nullptr,
                     Where where = Where::current());
     static void LogWarning(std::string_view message, const Object* context = nullptr,
