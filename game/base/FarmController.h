@@ -71,8 +71,9 @@ class FarmController : public engine::MonoBehaviour {
     int UnlockedBoosterCount() const { return static_cast<int>(data.unlockedFarmSpeedBoosterIndexes.size()); }
     void SaveFarmData() const;
     // For the editor's scene view: a wire cube of edge 1.5 at each slot's
-    // grid place, counted from the holder; the game never calls it.
+    // grid place, counted from the holder.
     void DrawGridGizmos() const;
+    void OnDrawGizmos() override { DrawGridGizmos(); }
 
   private:
     void OnFarmSlotStateChanged(FarmSlot& slot);
