@@ -45,7 +45,11 @@ class JavaObject {
     explicit operator bool() const { return instance_ != nullptr; }
 
     template <class T = std::monostate>
-    T Call(const std::string& method, const std::vector<struct JavaValue>& args = {}) const;
+    T Call(const std::string& method, const std::vector<struct JavaValue>& args) const;
+    // A call without arguments (a separate overload: the argument type is not
+    // complete here, so it cannot have a default).
+    template <class T = std::monostate>
+    T Call(const std::string& method) const;
 
     const std::shared_ptr<JavaInstance>& instance() const { return instance_; }
 
@@ -114,6 +118,11 @@ T As(JavaValue value, const std::string& what) {
     }
 }
 }  // namespace detail
+
+template <class T>
+T JavaObject::Call(const std::string& method) const {
+    return Call<T>(method, JavaArgs{});
+}
 
 template <class T>
 T JavaObject::Call(const std::string& method, const JavaArgs& args) const {
