@@ -42,7 +42,7 @@ TEST(TracedLaunch, TheLoadingDisplayRisesInTwentyStepsThenTheBaseSetsItsAmbiance
     EXPECT_EQ(LinesWith(out, "trace: shader global _ovrelAmbiance_").size(), 13u);
     EXPECT_EQ(LinesWith(out, "trace: safe area: "),
               (std::vector<std::string>{"trace: safe area: HudCanvas/SafeArea (0, 0) (1, 1)"}));
-    EXPECT_NE(out.find(" eventSystems=1\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(" eventSystems=1 "), std::string::npos) << out;
 }
 
 TEST(TracedLaunch, TheHudPanelKeepsClearOfTheNotch) {

@@ -56,6 +56,7 @@ TEST_F(DemoScreenTest, StartSendsTheSampleEventsInOrder) {
             "0:CustomEventDictionary|Trevic_Custom:TrevicDemo:Dictionary|{\"placement\":\"DemoScript\"}",
             "0:LevelStart|1",
             "0:LevelFail|1",
+            "0:Performance|Fps|Level1_FPS|0",  // the level's frame-rate tracker ends with it
             "0:GameEconomyChanged|:Earned_Soft_Currency|12|gold|levelComplete",
             "0:TutorialStart|BasicMovement",
             "0:CustomEventDictionary|Trevic_Custom:TrevicDemo:Dictionary|{\"placement\":\"DemoScript\"}",
