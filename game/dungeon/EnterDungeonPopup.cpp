@@ -2,20 +2,9 @@
 
 #include "game/dungeon/DungeonDoor.h"
 #include "game/economy/ResourceDisplayer.h"
+#include "game/ui/PurchaseText.h"
 
 namespace game {
-
-std::string EnterDungeonPopup::ResourceWord(ResourceType type) {
-    switch (type) {
-        case ResourceType::DungeonTicket:
-            return "TICKET";
-        case ResourceType::Ingot:
-            return "INGOT";
-        case ResourceType::Gem:
-            return "GEM";
-    }
-    return "";
-}
 
 void EnterDungeonPopup::Awake() {
     BasePopup::Awake();
@@ -35,7 +24,7 @@ void EnterDungeonPopup::SetInfo(DungeonDoor& door) {
     if (engine::Button* b = buyButton.get()) b->gameObject()->SetActive(enough);
     if (engine::Text* t = notEnoughText.get()) {
         t->gameObject()->SetActive(!enough);
-        t->text = "NOT ENOUGH " + ResourceWord(resourceCost.resourceType);
+        t->text = "NOT ENOUGH " + purchase::PriceWord(resourceCost.resourceType);
     }
     if (engine::Text* t = infoText.get())
         t->text = "NEED " + std::to_string(resourceCost.amount) + " " +

@@ -26,9 +26,6 @@ class EnterDungeonPopup : public ovrel::BasePopup<EnterDungeonPopup> {
     void OnDestroy() override;
     void SetInfo(DungeonDoor& door);
 
-    // "TICKET", "INGOT", "GEM"; empty for any other value.
-    static std::string ResourceWord(ResourceType type);
-
   private:
     void OnBuy();
 };

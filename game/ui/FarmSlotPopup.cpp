@@ -9,17 +9,6 @@
 
 namespace game {
 
-namespace {
-// The first image on the text's object or below it, inactive ones included.
-engine::Image* AdImage(const engine::Text* text) {
-    return text ? text->gameObject()->GetComponentInChildren<engine::Image>(true) : nullptr;
-}
-
-void SetShown(engine::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
-}
-}  // namespace
-
 void FarmSlotPopup::Awake() {
     BasePopup::Awake();
     if (IsStray()) return;
@@ -37,17 +26,17 @@ void FarmSlotPopup::SetInfo(FarmSlot& slot) {
     farmSlot = &slot;
     farmSlotCost = slot.GetCostInfo();
     if (slot.isBuyFromAds) {
-        SetShown(buyButton.get(), false);
-        SetShown(adsButton.get(), true);
-        SetShown(notEnoughText.get(), false);
+        purchase::SetShown(buyButton.get(), false);
+        purchase::SetShown(adsButton.get(), true);
+        purchase::SetShown(notEnoughText.get(), false);
         if (engine::Text* t = infoText.get()) t->text.clear();
-        SetShown(AdImage(infoText.get()), true);
+        purchase::SetShown(purchase::AdImage(infoText.get()), true);
     } else {
-        SetShown(AdImage(infoText.get()), false);
-        SetShown(adsButton.get(), false);
+        purchase::SetShown(purchase::AdImage(infoText.get()), false);
+        purchase::SetShown(adsButton.get(), false);
         const bool enough = farmSlotCost.HasEnoughResources();
-        SetShown(buyButton.get(), enough);
-        SetShown(notEnoughText.get(), !enough);
+        purchase::SetShown(buyButton.get(), enough);
+        purchase::SetShown(notEnoughText.get(), !enough);
         SetResourceSprite(farmSlotCost.resourceType, farmSlotCost.amount);
     }
     Show();

@@ -8,6 +8,14 @@
 
 namespace game::purchase {
 
+engine::Image* AdImage(const engine::Text* text) {
+    return text ? text->gameObject()->GetComponentInChildren<engine::Image>(true) : nullptr;
+}
+
+void SetShown(engine::Component* c, bool shown) {
+    if (c) c->gameObject()->SetActive(shown);
+}
+
 std::string PriceWord(ResourceType type) {
     switch (type) {
         case ResourceType::DungeonTicket:

@@ -9,16 +9,6 @@
 
 namespace game {
 
-namespace {
-engine::Image* AdImage(const engine::Text* text) {
-    return text ? text->gameObject()->GetComponentInChildren<engine::Image>(true) : nullptr;
-}
-
-void SetShown(engine::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
-}
-}  // namespace
-
 void UnlockPopup::Awake() {
     BasePopup::Awake();
     if (IsStray()) return;
@@ -38,17 +28,17 @@ void UnlockPopup::SetInfo(UnlockableInteractable& target) {
     if (engine::Text* t = labelText.get()) t->text = target.GetLabel();
     if (engine::Text* t = desText.get()) t->text = target.GetDescription();
     if (target.isBuyFromAds) {
-        SetShown(buyButton.get(), false);
-        SetShown(AdsButton.get(), true);
-        SetShown(notEnoughText.get(), false);
+        purchase::SetShown(buyButton.get(), false);
+        purchase::SetShown(AdsButton.get(), true);
+        purchase::SetShown(notEnoughText.get(), false);
         if (engine::Text* t = infoText.get()) t->text.clear();
-        SetShown(AdImage(infoText.get()), true);
+        purchase::SetShown(purchase::AdImage(infoText.get()), true);
     } else {
-        SetShown(AdImage(infoText.get()), false);
-        SetShown(AdsButton.get(), false);
+        purchase::SetShown(purchase::AdImage(infoText.get()), false);
+        purchase::SetShown(AdsButton.get(), false);
         const bool enough = resourceCost.HasEnoughResources();
-        SetShown(buyButton.get(), enough);
-        SetShown(notEnoughText.get(), !enough);
+        purchase::SetShown(buyButton.get(), enough);
+        purchase::SetShown(notEnoughText.get(), !enough);
         SetResourceSprite(resourceCost.resourceType, resourceCost.amount);
     }
     Show();
