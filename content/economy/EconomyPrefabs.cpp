@@ -5,6 +5,7 @@
 
 #include "content/definitions/Definition.h"
 #include "content/economy/AuthoredCosts.h"
+#include "content/pooling/PoolRecipes.h"
 #include "game/base/InteractionArea.h"
 #include "game/economy/CurrencyCollectibleMovementSystem.h"
 #include "game/economy/HealthCollectable.h"
@@ -149,20 +150,10 @@ GameObject* BuildPriceLabel(Transform* parent) {
     return root;
 }
 
-void RegisterRecipe(const std::string& prefab, int size) {
-    engine::AssetRegistry::Register<ovrel::PoolRecipe>(
-        "Pools/" + prefab, std::function<std::shared_ptr<ovrel::PoolRecipe>()>([prefab, size] {
-            auto recipe = std::make_shared<ovrel::PoolRecipe>(prefab);
-            recipe->poolablePrefab = prefab;
-            recipe->startingPoolSize = size;
-            return recipe;
-        }));
-}
-
 }  // namespace
 
 std::shared_ptr<ovrel::PoolRecipe> PickupRecipe(const std::string& prefab) {
-    return engine::AssetRegistry::Load<ovrel::PoolRecipe>("Pools/" + prefab);
+    return LoadPoolRecipe(prefab);
 }
 
 void RegisterEconomyPrefabs(engine::Engine& engine, const GameSetup& setup) {
@@ -172,7 +163,7 @@ void RegisterEconomyPrefabs(engine::Engine& engine, const GameSetup& setup) {
         const std::string prefab = "Pickup." + defs->pickups[i].name;
         engine.RegisterPrefab(prefab,
                               [defs, i](Transform* parent) { return BuildPickup(defs->pickups[i], parent); });
-        RegisterRecipe(prefab, defs->pickups[i].poolSize);
+        RegisterPoolRecipe(prefab, defs->pickups[i].poolSize);
     }
     engine.RegisterPrefab("Item", BuildItem);
     engine.RegisterPrefab("InteractionZone", [defs](Transform* parent) { return BuildZone(*defs, parent); });

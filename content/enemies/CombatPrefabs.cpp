@@ -4,6 +4,7 @@
 #include "content/economy/AuthoredCosts.h"
 #include "content/enemies/AuthoredAttacks.h"
 #include "content/enemies/CombatLayers.h"
+#include "content/pooling/PoolRecipes.h"
 #include "game/economy/ResourceCollectibleDropper.h"
 #include "game/enemies/AttackState.h"
 #include "game/enemies/ChaseState.h"
@@ -364,16 +365,6 @@ GameObject* BuildPlayerBullet(const CombatDefinitions& c, Transform* parent) {
     return g;
 }
 
-void RegisterRecipe(const std::string& prefab, int size) {
-    engine::AssetRegistry::Register<ovrel::PoolRecipe>(
-        "Pools/" + prefab, std::function<std::shared_ptr<ovrel::PoolRecipe>()>([prefab, size] {
-            auto recipe = std::make_shared<ovrel::PoolRecipe>(prefab);
-            recipe->poolablePrefab = prefab;
-            recipe->startingPoolSize = size;
-            return recipe;
-        }));
-}
-
 }  // namespace
 
 std::vector<std::shared_ptr<ovrel::PoolRecipe>> EnemyEffectRecipes(const std::string& kind) {
@@ -384,7 +375,7 @@ std::vector<std::shared_ptr<ovrel::PoolRecipe>> EnemyEffectRecipes(const std::st
 }
 
 std::shared_ptr<ovrel::PoolRecipe> CombatRecipe(const std::string& prefab) {
-    return engine::AssetRegistry::Load<ovrel::PoolRecipe>("Pools/" + prefab);
+    return LoadPoolRecipe(prefab);
 }
 
 void RegisterCombatPrefabs(engine::Engine& engine, const GameSetup& setup) {
@@ -395,7 +386,7 @@ void RegisterCombatPrefabs(engine::Engine& engine, const GameSetup& setup) {
         const std::string prefab = "Enemy." + defs->enemies[i].name;
         engine.RegisterPrefab(prefab,
                               [defs, i](Transform* parent) { return BuildEnemy(defs->enemies[i], parent); });
-        RegisterRecipe(prefab, defs->enemies[i].poolSize);
+        RegisterPoolRecipe(prefab, defs->enemies[i].poolSize);
         const EnemyDefinition& e = defs->enemies[i];
         for (auto [effect, fx] : {std::pair{"Hit", &e.hitEffect}, std::pair{"Death", &e.deathEffect}}) {
             const std::string name = EffectPrefab(e.name, effect);
@@ -404,7 +395,7 @@ void RegisterCombatPrefabs(engine::Engine& engine, const GameSetup& setup) {
             engine.RegisterPrefab(name, [defs, name, definition](Transform* parent) {
                 return BuildEnemyEffect(name, *definition, parent);
             });
-            RegisterRecipe(name, fx->poolSize);
+            RegisterPoolRecipe(name, fx->poolSize);
         }
     }
     engine.RegisterPrefab("EnemyBullet",
@@ -413,7 +404,7 @@ void RegisterCombatPrefabs(engine::Engine& engine, const GameSetup& setup) {
                           [defs](Transform* parent) { return BuildEnemyMissile(*defs, parent); });
     engine.RegisterPrefab("PlayerBullet",
                           [defs](Transform* parent) { return BuildPlayerBullet(*defs, parent); });
-    RegisterRecipe("PlayerBullet", defs->playerBulletPool);
+    RegisterPoolRecipe("PlayerBullet", defs->playerBulletPool);
 }
 
 void ConfigureMovementSystem(game::EnemyMovementSystem& system, const GameSetup& setup) {
