@@ -41,6 +41,7 @@
 #include "sdk/TrevicBootstrapSceneLoadingHandler.h"
 #include "sdk/TrevicLifetime.h"
 #include "sdk/analytics/TrevicTreviclytics.h"
+#include "sdk/partners/TrevicMaxSdk.h"
 
 namespace play {
 
@@ -323,6 +324,8 @@ std::string Summary(engine::Engine& engine, const AdCounts& ads) {
     s << " analytics="
       << TrevicTreviclytics::ToString(client ? client->state() : TrevicTreviclytics::State::Silent);
     s << " playtime=" << Orv::TrevicSDK::Runtime::_Trevic::EventStructure::TrevicLifetime::TotalPlaytime();
+    const auto* mediation = engine.FindObjectOfType<Orv::TrevicSDK::Runtime::_MaxSdk::TrevicMaxSdk>(true);
+    s << " mediation=" << (mediation && mediation->initialized() ? "initialized" : "waiting");
     return s.str();
 }
 

@@ -18,11 +18,13 @@
 #include "sdk/TrevicLifetime.h"
 #include "sdk/analytics/TrevicTreviclytics.h"
 #include "sdk/analytics/TreviclyticsApi.h"
+#include "sdk/partners/TrevicMaxSdk.h"
 #include "sdk/partners/TrevicUsercentrics.h"
 
 namespace content {
 
 using engine::GameObject;
+using Orv::TrevicSDK::Runtime::_MaxSdk::TrevicMaxSdk;
 using Orv::TrevicSDK::Runtime::_Trevic::TrevicBootstrapSceneLoadingHandler;
 using Orv::TrevicSDK::Runtime::_Trevic::TrevicConfigObject;
 using Orv::TrevicSDK::Runtime::_Trevic::TrevicInitializer;
@@ -182,6 +184,7 @@ void BuildBootstrapScene(const GameSetup& setup) {
         engine::GameObject::Create("TrevicTreviclytics", &root->transform())
             ->AddComponent<TrevicTreviclytics>();
         engine::GameObject::Create("TrevicLifetime", &root->transform())->AddComponent<TrevicLifetime>();
+        engine::GameObject::Create("TrevicMaxSdk", &root->transform())->AddComponent<TrevicMaxSdk>();
     });
 }
 

@@ -2,7 +2,6 @@
 #include "platform/engine/core/StaticReset.h"
 #include "platform/partners/Facebook.h"
 #include "platform/partners/GameAnalytics.h"
-#include "platform/partners/Mediation.h"
 
 namespace engine::partners {
 
@@ -12,7 +11,6 @@ struct State {
     std::vector<std::string> gameAnalyticsJournal;
     bool facebookInitialized = false;
     std::vector<std::string> facebookJournal;
-    std::vector<std::string> mediationJournal;
 };
 State& S() {
     static State state;
@@ -57,17 +55,6 @@ const std::vector<std::string>& Facebook::journal() {
 void Facebook::Reset() {
     S().facebookInitialized = false;
     S().facebookJournal.clear();
-}
-
-void Mediation::ShowMediationDebugger() {
-    (void)resetRegistered;
-    S().mediationJournal.push_back("ShowMediationDebugger");
-}
-const std::vector<std::string>& Mediation::journal() {
-    return S().mediationJournal;
-}
-void Mediation::Reset() {
-    S().mediationJournal.clear();
 }
 
 }  // namespace engine::partners
