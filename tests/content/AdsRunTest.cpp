@@ -16,6 +16,7 @@
 #include "game/dungeon/DungeonManager.h"
 #include "game/ui/OfferController.h"
 #include "platform/engine/core/StaticReset.h"
+#include "platform/partners/Mediation.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -67,9 +68,7 @@ TEST_F(AdsRunTest, TheFirstInterstitialBreakComesAMinuteIntoTheBaseWithEachProvi
         {"fail", " interstitials=0 rewarded=0 adFails=1",
          "AdsIntegration | Ad result handled: Interstitial, Fail"},
         {"trevic", " interstitials=0 rewarded=0 adFails=1",
-         "error: TrevicProvider | Trevic Interstitial Error: Trevic (singleton).MEDIATION_HasInterstitial: "
-         "no "
-         "mediation adapter is registered"},
+         "error: TrevicProvider | Trevic Interstitial Error: UnknownAdUnit : no ad unit is known by this id"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ads);
@@ -91,14 +90,22 @@ TEST_F(AdsRunTest, AnUnknownProviderIsABadOption) {
 
 // A run of the offer-tap script. The base gets a dungeon manager when it has
 // none of its own, for the offer shows only with one.
-std::string OfferRun(AdsRunTest& test, const std::string& ads, testing_support::TempDir& data) {
+std::string OfferRun(AdsRunTest& test, const std::string& ads, testing_support::TempDir& data,
+                     std::vector<std::string> more = {}) {
     (void)test;
     int code = -1;
     std::string err;
-    const auto options = Parse(
-        {"--ads", ads, "--seconds", "70", "--trace", "--touch",
-         std::string(OVREL_CONTENT_DATA_DIR) + "/touch/offer-tap.touch", "--data-dir", data.path().string()},
-        code, err);
+    std::vector<std::string> args = {"--ads",
+                                     ads,
+                                     "--seconds",
+                                     "70",
+                                     "--trace",
+                                     "--touch",
+                                     std::string(OVREL_CONTENT_DATA_DIR) + "/touch/offer-tap.touch",
+                                     "--data-dir",
+                                     data.path().string()};
+    args.insert(args.end(), more.begin(), more.end());
+    const auto options = Parse(args, code, err);
     EXPECT_TRUE(options) << err;
     if (!options) return "";
     std::ostringstream out;
@@ -124,17 +131,39 @@ TEST_F(AdsRunTest, ATappedOfferGrantsItsGemsOnASuccessfulAd) {
     EXPECT_EQ(output.find("error:"), std::string::npos) << output;
 }
 
-TEST_F(AdsRunTest, WithNoAdapterATappedOfferShowsTheToastAndStaysUp) {
+TEST_F(AdsRunTest, WithoutAdUnitsATappedOfferShowsTheToastAndStaysUp) {
     const std::string output = OfferRun(*this, "trevic", data);
     const std::string summary = SummaryOf(output);
     EXPECT_NE(summary.find(" gems=0 "), std::string::npos) << summary;
     EXPECT_NE(summary.find(" interstitials=0 rewarded=0 adFails=2 offer=shown"), std::string::npos)
         << summary;
+    EXPECT_NE(summary.find(" mediation=initialized"), std::string::npos) << summary;
     EXPECT_NE(
-        output.find("TrevicProvider | Trevic Rewarded Error: Trevic (singleton).MEDIATION_HasRewarded: no "
-                    "mediation adapter is registered"),
+        output.find("TrevicProvider | Trevic Rewarded Error: UnknownAdUnit : no ad unit is known by this id"),
         std::string::npos);
     EXPECT_NE(output.find("trace: popup shown: ToastMessagePopup"), std::string::npos) << "the toast";
+}
+
+// The SDK's own provider against the mediation stand-in, with ad units from a
+// settings file that the stand-in knows.
+TEST_F(AdsRunTest, WithKnownAdUnitsTheBreakAndTheTappedOfferAreShownThroughTheMediationAdapter) {
+    testing_support::TempDir elsewhere;
+    const auto settings = elsewhere.path() / "keys.json";
+    std::ofstream(settings) << R"({"maxsdk_applovinSdkKey": "max-key-secret-1",
+        "maxsdk_adUnitAndroidInterstitial": "inter-unit-secret", "maxsdk_adUnitAndroidRewarded": "reward-unit-secret"})";
+    engine::partners::Mediation::AddAdUnit("inter-unit-secret");
+    engine::partners::Mediation::AddAdUnit("reward-unit-secret");
+    const std::string output = OfferRun(*this, "trevic", data, {"--sdk-settings", settings.string()});
+    const std::string summary = SummaryOf(output);
+    EXPECT_NE(summary.find(" gems=50 "), std::string::npos) << summary;
+    EXPECT_NE(summary.find(" interstitials=1 rewarded=1 adFails=0 offer=waiting"), std::string::npos)
+        << summary;
+    EXPECT_NE(output.find("TrevicMaxSdk.OnAdHiddenEventInterstitial"), std::string::npos) << output;
+    EXPECT_NE(output.find("TrevicMaxSdk.OnAdReceivedRewardEventRewarded"), std::string::npos) << output;
+    EXPECT_EQ(output.find("warning:"), std::string::npos) << output;
+    EXPECT_EQ(output.find("error:"), std::string::npos) << output;
+    for (const char* secret : {"max-key-secret-1", "inter-unit-secret", "reward-unit-secret"})
+        EXPECT_EQ(output.find(secret), std::string::npos) << secret;
 }
 
 class AdsObjectTest : public testing_support::EngineTest {};
