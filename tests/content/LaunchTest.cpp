@@ -44,6 +44,7 @@ TEST_F(Launch, LogsEntryThenTheFrameRatesThenTheBaseInOrder) {
 TEST_F(Launch, LoadingCanvasFadesInAndOutAndTheLevelStartsOnTheThirdFrameOfTheBase) {
     float maxAlpha = 0;
     bool fadedOutAfterPeak = false;
+    double fadedOutAt = 0;
     long baseFirstFrame = -1, levelStartFrame = -1;
     for (int i = 0; i < 600; ++i) {
         Step();
@@ -53,7 +54,10 @@ TEST_F(Launch, LoadingCanvasFadesInAndOutAndTheLevelStartsOnTheThirdFrameOfTheBa
         ASSERT_NE(loader, nullptr);
         const float alpha = loader->visibility->canvas->alpha;
         maxAlpha = std::max(maxAlpha, alpha);
-        if (maxAlpha >= 1.0f && alpha == 0.0f) fadedOutAfterPeak = true;
+        if (maxAlpha >= 1.0f && alpha == 0.0f && !fadedOutAfterPeak) {
+            fadedOutAfterPeak = true;
+            fadedOutAt = engine->time().time;
+        }
         if (engine->activeScene().buildIndex == 2) {
             // The scene switches at the end of a frame: its first frame is the next one.
             if (baseFirstFrame < 0) baseFirstFrame = frame() + 1;
@@ -63,6 +67,8 @@ TEST_F(Launch, LoadingCanvasFadesInAndOutAndTheLevelStartsOnTheThirdFrameOfTheBa
     }
     EXPECT_EQ(maxAlpha, 1.0f);
     EXPECT_TRUE(fadedOutAfterPeak);
+    // The sample touch scripts press first at 7.0 s: the game is open by then.
+    EXPECT_LT(fadedOutAt, 7.0);
     ASSERT_GT(baseFirstFrame, 0);
     EXPECT_EQ(levelStartFrame - baseFirstFrame + 1, 3) << "the level starts on the base's third frame";
 }
