@@ -24,7 +24,6 @@ struct Unit {
 struct State {
     std::optional<int> initializeAfter = 1;
     std::string countryCode = "US";
-    bool initialized = false;
     std::string sdkKey;
     std::map<std::string, Unit> units;
     std::vector<std::string> journal;
@@ -222,13 +221,7 @@ void Mediation::InitializeSdk() {
     Record("InitializeSdk");
     const std::optional<int> after = S().initializeAfter;
     if (!after) return;
-    After(*after, [] {
-        S().initialized = true;
-        S().sdkInitialized.Raise(MediationSdkConfiguration{S().countryCode});
-    });
-}
-bool Mediation::IsInitialized() {
-    return S().initialized;
+    After(*after, [] { S().sdkInitialized.Raise(MediationSdkConfiguration{S().countryCode}); });
 }
 
 void Mediation::SetBannerExtraParameter(const std::string& unit, const std::string& key,

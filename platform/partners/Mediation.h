@@ -188,7 +188,6 @@ class Mediation {
     static void SetDoNotSell(bool doNotSell);
     static void SetSdkKey(const std::string& key);
     static void InitializeSdk();
-    static bool IsInitialized();
 
     // Banner.
     static void SetBannerExtraParameter(const std::string& unit, const std::string& key,
