@@ -2,6 +2,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "content/scenes/BootstrapPartners.h"
 #include "content/scenes/Scenes.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
@@ -182,6 +183,7 @@ void BuildBootstrapScene(const GameSetup& setup) {
         engine::GameObject::Create("TrevicTreviclytics", &root->transform())
             ->AddComponent<TrevicTreviclytics>();
         engine::GameObject::Create("TrevicLifetime", &root->transform())->AddComponent<TrevicLifetime>();
+        BuildPartnerAdapters(root->transform());
     });
 }
 

@@ -71,6 +71,10 @@ void AndroidBridge::RegisterClass(const std::string& name, JavaClassDefinition d
     Classes()[name] = std::make_shared<const JavaClassDefinition>(std::move(definition));
 }
 
+void AndroidBridge::UnregisterClass(const std::string& name) {
+    if (name != kPlayerClass) Classes().erase(name);
+}
+
 bool AndroidBridge::HasClass(const std::string& name) {
     return Classes().count(name) != 0;
 }

@@ -103,6 +103,8 @@ class AndroidBridge {
     // Registers (or replaces) a class under its Java name. Registrations are
     // code, like prefabs: the static reset keeps them.
     static void RegisterClass(const std::string& name, JavaClassDefinition definition);
+    // Removes a class (as on a device without it); handles already open keep it.
+    static void UnregisterClass(const std::string& name);
     static bool HasClass(const std::string& name);
 };
 
