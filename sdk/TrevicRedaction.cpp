@@ -4,14 +4,10 @@ namespace Orv::TrevicSDK::Runtime::_Trevic {
 
 namespace {
 
-bool IsSecret(const std::string& member) {
-    return member == "purchaseToken" || member == "signature";
-}
-
 void Redact(TrevicParameters& node) {
     if (node.is_object()) {
         for (auto& [key, value] : node.items()) {
-            if (IsSecret(key))
+            if (IsRedactedMember(key))
                 value = "<redacted>";
             else
                 Redact(value);
@@ -22,6 +18,10 @@ void Redact(TrevicParameters& node) {
 }
 
 }  // namespace
+
+bool IsRedactedMember(const std::string& member) {
+    return member == "purchaseToken" || member == "signature";
+}
 
 TrevicParameters Redacted(TrevicParameters parameters) {
     Redact(parameters);

@@ -26,10 +26,20 @@ const char* Flag(bool on) {
     return on ? "True" : "False";
 }
 
+// A purchase's token and signature are journaled like keys: "<set>" or "<empty>".
+bool Masked(const std::string& name) {
+    return name == "purchaseToken" || name == "signature";
+}
+
 std::string Text(const FirebaseParameter& p) {
     std::ostringstream s;
     s << p.name << "=";
-    std::visit([&s](const auto& v) { s << v; }, p.value);
+    if (Masked(p.name)) {
+        const auto* text = std::get_if<std::string>(&p.value);
+        s << (text && text->empty() ? "<empty>" : "<set>");
+    } else {
+        std::visit([&s](const auto& v) { s << v; }, p.value);
+    }
     return s.str();
 }
 

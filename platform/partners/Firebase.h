@@ -2,7 +2,9 @@
 // Our stand-in of Firebase Analytics: as much of it as the SDK's adapter
 // relies on. Every call is recorded in a journal that tests read, as
 // "<Call> <arguments>"; each event entry ends with the analytics collection
-// switch as it stood then ("collection=True" / "collection=False").
+// switch as it stood then ("collection=True" / "collection=False"). A
+// "purchaseToken" or "signature" parameter is journaled as "<set>" or
+// "<empty>", never in clear.
 //
 // The dependency check answers in the next web phase with the scripted
 // status (default: available), or never. Events are kept whatever the

@@ -7,6 +7,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/io/Application.h"
 #include "sdk/Trevic.h"
+#include "sdk/TrevicRedaction.h"
 #include "sdk/partners/TrevicNumberText.h"
 #include "sdk/partners/TrevicPrivacyArguments.h"
 
@@ -28,7 +29,8 @@ std::string ParameterText(const FirebaseParameter& p) {
     if (const auto* s = std::get_if<std::string>(&p.value)) value = *s;
     if (const auto* i = std::get_if<std::int64_t>(&p.value)) value = std::to_string(*i);
     if (const auto* d = std::get_if<double>(&p.value)) value = _Trevic::FloatText(*d);
-    return p.name + "=" + value;
+    // A purchase's token and signature stay out of the log.
+    return p.name + "=" + (_Trevic::IsRedactedMember(p.name) ? "<redacted>" : value);
 }
 
 }  // namespace

@@ -199,7 +199,13 @@ TEST_F(FirebaseAdapterTest, MapEventsSendSupportedValuesInOrderAndSkipTheRest) {
     TrevicParameters unsupported = TrevicParameters::object();
     unsupported["null"] = nullptr;
     unsupported["nested"] = {{"a", 1}};
+    const TrevicParameters purchase = {{"productId", "p"}, {"purchaseToken", "tok-1"}, {"signature", ""}};
     const std::vector<Case> cases = {
+        {"a purchase's token and signature",
+         purchase,
+         {"LogEvent k_1 productId=p purchaseToken=<set> signature=<empty> collection=True"},
+         "FB.CustomEvent key: k_1 , dictionary: {productId=p, purchaseToken=<redacted>, "
+         "signature=<redacted>}"},
         {"value types",
          mixed,
          {"LogEvent k_1 text=x whole=3 big=1099511627776 float=1.25 yes=True no=False collection=True"},
