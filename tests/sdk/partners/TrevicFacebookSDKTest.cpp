@@ -100,3 +100,25 @@ TEST_F(FacebookAdapterTest, FacebookScreensPauseTheGameAndGiveBackItsOwnTimeScal
 
 }  // namespace
 }  // namespace partner_tests
+
+namespace partner_tests {
+namespace {
+
+class FacebookInEditorTest : public PartnerTest {
+  protected:
+    FacebookInEditorTest() {
+        settings.editor = true;
+        Restart();
+    }
+};
+
+TEST_F(FacebookInEditorTest, TheSdkIsNotStarted) {
+    Add<TrevicFacebookSDK>("Social");
+    const Privacy p = kConsent.privacy;
+    Trevic::ActionsSocialsInit.at(0).function()(p.UserId(), p.Consent(), p.Ccpa(), {}, {}, nullptr);
+    Steps(2);
+    EXPECT_TRUE(Facebook::journal().empty());
+}
+
+}  // namespace
+}  // namespace partner_tests

@@ -245,3 +245,28 @@ TEST_F(FirebaseAdapterTest, EconomyEventsGoAsMapEventsUnderTheEconomyName) {
 
 }  // namespace
 }  // namespace partner_tests
+
+namespace partner_tests {
+namespace {
+
+class FirebaseInEditorTest : public PartnerTest {
+  protected:
+    FirebaseInEditorTest() {
+        settings.editor = true;
+        Restart();
+    }
+};
+
+TEST_F(FirebaseInEditorTest, TheInitialisationEndsAtOnceAndEventsStayAtHome) {
+    auto* adapter = Add<TrevicFirebase>("FB");
+    const Privacy p = kConsent.privacy;
+    ASSERT_TRUE(Run(*adapter, Trevic::ActionsAnalyticsInitAsync.at(0).function()(p.UserId(), p.Consent(),
+                                                                                 p.Ccpa(), {}, {}, nullptr)));
+    Trevic::ActionsAnalyticsLevelStart.Invoke(1);
+    Trevic::ActionsAnalyticsCustomEventDictionary.Invoke("k", TrevicParameters{{"a", 1}});
+    EXPECT_TRUE(Firebase::journal().empty());
+    EXPECT_TRUE(LinesOf("FB.").empty());
+}
+
+}  // namespace
+}  // namespace partner_tests
