@@ -79,6 +79,11 @@ bool AndroidBridge::HasClass(const std::string& name) {
     return Classes().count(name) != 0;
 }
 
+long AndroidBridge::OpenHandles(const std::string& name) {
+    const auto it = Classes().find(name);
+    return it == Classes().end() ? 0 : it->second.use_count() - 1;
+}
+
 namespace detail {
 JavaValue CallInstance(const JavaObject& object, const std::string& method, const JavaArgs& args) {
     if (!object) throw JavaException("call of " + method + " on a null object");

@@ -106,6 +106,8 @@ class AndroidBridge {
     // Removes a class (as on a device without it); handles already open keep it.
     static void UnregisterClass(const std::string& name);
     static bool HasClass(const std::string& name);
+    // Class handles (JavaClass) open on a registered class now.
+    static long OpenHandles(const std::string& name);
 };
 
 namespace detail {

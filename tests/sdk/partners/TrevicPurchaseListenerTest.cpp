@@ -156,6 +156,7 @@ TEST_F(PurchaseListenerOnAndroidTest, StartHandsThePluginTheActivityAndItsReport
     EXPECT_EQ(PurchasePlugin::journal(),
               (std::vector<std::string>{"getInstance", "initializePlugin activity", "testEngineMessage"}));
     EXPECT_TRUE(listener->plugin());
+    EXPECT_EQ(engine::android::AndroidBridge::OpenHandles(PurchasePlugin::kClassName), 0);
     EXPECT_TRUE(log->Contains("TrevicPurchaseListener : initializePlugin called"));
     EXPECT_TRUE(log->Contains("TrevicPurchaseListener : testEngineMessage requested"));
     EXPECT_TRUE(
@@ -192,6 +193,8 @@ TEST_F(PurchaseListenerOnAndroidTest, AStartFailureIsLoggedByTheEngineAndNothing
         EXPECT_EQ(log->CountOf(engine::LogType::Exception), 1);
         EXPECT_FALSE(log->Contains("initializePlugin called"));
         EXPECT_FALSE(PurchasePlugin::started());
+        EXPECT_EQ(engine::android::AndroidBridge::OpenHandles(PurchasePlugin::kClassName), 0)
+            << "the class handle is released";
         engine::Destroy(listener->gameObject());
         Step();
     }
