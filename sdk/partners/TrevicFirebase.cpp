@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Log.h"
@@ -213,7 +214,9 @@ void TrevicFirebase::CustomEvent(const std::string& key, const _Trevic::TrevicPa
     for (const auto& [name, value] : parameters.items()) {
         if (value.is_string())
             list.push_back({name, value.get<std::string>()});
-        else if (value.is_number_unsigned() || value.is_number_integer())
+        else if (value.is_number_unsigned() && !std::in_range<std::int64_t>(value.get<std::uint64_t>()))
+            list.push_back({name, value.get<double>()});  // beyond a whole-number parameter
+        else if (value.is_number_integer())
             list.push_back({name, value.get<std::int64_t>()});
         else if (value.is_number_float())
             list.push_back({name, value.get<double>()});

@@ -190,6 +190,7 @@ TEST_F(FirebaseAdapterTest, MapEventsSendSupportedValuesInOrderAndSkipTheRest) {
     mixed["text"] = "x";
     mixed["whole"] = 3;
     mixed["big"] = std::int64_t{1} << 40;
+    mixed["huge"] = std::uint64_t{1} << 63;
     mixed["float"] = 1.25;
     mixed["yes"] = true;
     mixed["no"] = false;
@@ -208,9 +209,11 @@ TEST_F(FirebaseAdapterTest, MapEventsSendSupportedValuesInOrderAndSkipTheRest) {
          "signature=<redacted>}"},
         {"value types",
          mixed,
-         {"LogEvent k_1 text=x whole=3 big=1099511627776 float=1.25 yes=True no=False collection=True"},
-         "FB.CustomEvent key: k_1 , dictionary: {text=x, whole=3, big=1099511627776, float=1.25, yes=True, "
-         "no=False}"},
+         {"LogEvent k_1 text=x whole=3 big=1099511627776 huge=9.22337e+18 float=1.25 yes=True no=False "
+          "collection=True"},
+         "FB.CustomEvent key: k_1 , dictionary: {text=x, whole=3, big=1099511627776, "
+         "huge=9223372036854775808, "
+         "float=1.25, yes=True, no=False}"},
         {"only unsupported values",
          unsupported,
          {"LogEvent k_1 collection=True"},
