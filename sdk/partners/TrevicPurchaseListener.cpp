@@ -12,10 +12,18 @@ namespace {
 
 constexpr const char* kPrefix = "TrevicPurchaseListener : ";
 
-// The text as a JSON object; nothing when it is not one.
+// Deeper texts are not read: copying or printing them would recurse that deep.
+constexpr int kMaxDepth = 32;
+
+// The text as a JSON object; nothing when it is not one, or nests too deep.
 std::optional<TrevicParameters> ReadObject(const std::string& text) {
-    TrevicParameters json = TrevicParameters::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    bool tooDeep = false;
+    const auto limit = [&tooDeep](int depth, nlohmann::json::parse_event_t, TrevicParameters&) {
+        tooDeep = tooDeep || depth > kMaxDepth;
+        return !tooDeep;
+    };
+    TrevicParameters json = TrevicParameters::parse(text, limit, false);
+    if (tooDeep || json.is_discarded() || !json.is_object()) return std::nullopt;
     return json;
 }
 
@@ -29,8 +37,8 @@ std::string Printable(const std::optional<TrevicParameters>& object, const std::
 // The report's map; an error line and an empty map for a text that is no object.
 TrevicParameters MapOf(const std::optional<TrevicParameters>& object, const char* what) {
     if (object) return *object;
-    engine::Debug::LogError(std::string(kPrefix) + what +
-                            " text is not a JSON object; reported with no members");
+    engine::Debug::LogError(std::string(kPrefix) + what + " text is not a JSON object of at most " +
+                            std::to_string(kMaxDepth) + " levels; reported with no members");
     return TrevicParameters::object();
 }
 

@@ -11,7 +11,8 @@
 // "...:PurchaseFailure" with the text's members; the first success of each
 // session (set again by the facade's session restart) is also the first
 // purchase, with the product id ("" when there is none). A text that is not
-// a JSON object logs an error and is reported with an empty map. The log
+// a JSON object, or nests deeper than 32 levels, logs an error and is
+// reported with an empty map. The log
 // lines of a report write "<redacted>" for a "purchaseToken" or "signature"
 // member; the facade gets the whole text.
 //

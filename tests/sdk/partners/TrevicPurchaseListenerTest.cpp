@@ -69,10 +69,12 @@ TEST_F(PurchaseListenerTest, AFailureIsReportedWithItsMembers) {
 TEST_F(PurchaseListenerTest, ProductIdsThatAreMissingOrNoTextReachPartnersEmpty) {
     Create();
     struct Case {
-        const char* text;
+        std::string text;
         std::string map;
         bool malformed;
     };
+    // Nested far too deep to copy or print by recursion.
+    const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
     const std::vector<Case> cases = {
         {R"({"orderId":"o-1"})", R"({"orderId":"o-1"})", false},
         {R"({"productId":7})", R"({"productId":7})", false},
@@ -80,9 +82,10 @@ TEST_F(PurchaseListenerTest, ProductIdsThatAreMissingOrNoTextReachPartnersEmpty)
         {"[1,2]", "{}", true},
         {R"("gems")", "{}", true},
         {"", "{}", true},
+        {deep, "{}", true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 40));
         reports.clear();
         log->Clear();
         Trevic::ActionOnSessionRestart.Invoke();
@@ -93,7 +96,7 @@ TEST_F(PurchaseListenerTest, ProductIdsThatAreMissingOrNoTextReachPartnersEmpty)
         if (c.malformed) {
             EXPECT_EQ(log->Messages(engine::LogType::Error),
                       std::vector<std::string>{"TrevicPurchaseListener : Purchase Success text is not a JSON "
-                                               "object; reported with no members"});
+                                               "object of at most 32 levels; reported with no members"});
         }
     }
 }
