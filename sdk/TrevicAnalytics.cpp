@@ -9,6 +9,7 @@
 #include "platform/engine/io/Application.h"
 #include "sdk/Trevic.h"
 #include "sdk/TrevicEventLabels.h"
+#include "sdk/TrevicRedaction.h"
 #include "sdk/analytics/TrevicPerformanceTrackerFactory.h"
 
 namespace Orv::TrevicSDK::Runtime::_Trevic {
@@ -34,7 +35,8 @@ std::string FloatText(float value) {
 
 std::string ParametersText(const TrevicParameters& parameters) {
     if (parameters.is_null()) return "";
-    return parameters.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // A purchase's token and signature stay out of the log.
+    return Redacted(parameters).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string TrackerIdOfLevel(int level) {

@@ -190,7 +190,10 @@ engine::Routine Trevic::HandleAnalytics() {
     }
     for (std::size_t i = 0; i < ActionsAnalyticsInitAsync.size(); ++i) {
         const auto entry = ActionsAnalyticsInitAsync.at(i);
-        if (entry.usable()) co_await CallWithPrivacyArguments(entry.function());
+        if (entry.usable()) {
+            engine::Routine initializer = CallWithPrivacyArguments(entry.function());
+            co_await initializer;
+        }
         co_await engine::WaitForSeconds{kStepWait};
     }
 }

@@ -1,5 +1,7 @@
 #include "apps/play/Runner.h"
 
+#include "apps/play/PartnerTrace.h"
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <chrono>
@@ -37,6 +39,7 @@
 #include "platform/engine/ui/EventSystemComponent.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/partners/AdvertisingId.h"
+#include "platform/partners/PurchasePlugin.h"
 #include "platform/partners/Usercentrics.h"
 #include "sdk/TrevicBootstrapSceneLoadingHandler.h"
 #include "sdk/TrevicLifetime.h"
@@ -383,6 +386,7 @@ int Run(const Options& options, std::ostream& out, const std::function<void(engi
         engine::Trace::SetEnabled(options.trace);
         // The simulated device's partner services.
         engine::partners::AdvertisingId::Register();
+        engine::partners::PurchasePlugin::Register();
         engine::partners::Usercentrics::SetStoredConsents(
             engine::partners::Usercentrics::KnownServices(options.consentGranted));
         engine::partners::Usercentrics::SetUSPrivacyOptedOut(options.optOut);
@@ -393,6 +397,13 @@ int Run(const Options& options, std::ostream& out, const std::function<void(engi
         content::RegisterGame(engine, setup);
         auto& screen = engine.service<engine::Touchscreen>();
         for (const auto& touch : options.touches) screen.Schedule(touch.at, touch.input);
+        // The touch script's purchases come from the store through the plugin.
+        screen.scriptedPurchases().Add([](bool ok, const std::string& text) {
+            if (ok)
+                engine::partners::PurchasePlugin::EmitSuccess(text);
+            else
+                engine::partners::PurchasePlugin::EmitFailure(text);
+        });
         if (options.safeArea) engine::Screen::SetSafeArea(*options.safeArea);
         engine.LoadScene(content::kBootstrapScene);
         const double dt = 1.0 / options.fps;
@@ -414,13 +425,17 @@ int Run(const Options& options, std::ostream& out, const std::function<void(engi
             });
         };
         LoadingDisplayTrace loading;
+        PartnerTrace partners;
         auto& web = engine.service<engine::WebClient>();
         for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
             // Requests in flight end before the next frame (see WaitForTransfers).
             web.WaitForTransfers(kWebWaitPerFrame);
             engine.StepFrame(dt);
             countAds();
-            if (options.trace) loading.Check();
+            if (options.trace) {
+                loading.Check();
+                partners.Check();
+            }
             if (afterStep) afterStep(engine);
         }
         engine.Quit();

@@ -2,6 +2,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "content/scenes/BootstrapPartners.h"
 #include "content/scenes/Scenes.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
@@ -18,13 +19,11 @@
 #include "sdk/TrevicLifetime.h"
 #include "sdk/analytics/TrevicTreviclytics.h"
 #include "sdk/analytics/TreviclyticsApi.h"
-#include "sdk/partners/TrevicMaxSdk.h"
 #include "sdk/partners/TrevicUsercentrics.h"
 
 namespace content {
 
 using engine::GameObject;
-using Orv::TrevicSDK::Runtime::_MaxSdk::TrevicMaxSdk;
 using Orv::TrevicSDK::Runtime::_Trevic::TrevicBootstrapSceneLoadingHandler;
 using Orv::TrevicSDK::Runtime::_Trevic::TrevicConfigObject;
 using Orv::TrevicSDK::Runtime::_Trevic::TrevicInitializer;
@@ -184,7 +183,7 @@ void BuildBootstrapScene(const GameSetup& setup) {
         engine::GameObject::Create("TrevicTreviclytics", &root->transform())
             ->AddComponent<TrevicTreviclytics>();
         engine::GameObject::Create("TrevicLifetime", &root->transform())->AddComponent<TrevicLifetime>();
-        engine::GameObject::Create("TrevicMaxSdk", &root->transform())->AddComponent<TrevicMaxSdk>();
+        BuildPartnerAdapters(root->transform());
     });
 }
 

@@ -83,6 +83,13 @@ std::optional<std::string> KeyAndState(const std::vector<std::string_view>& args
     return std::nullopt;
 }
 
+// The text itself is the rest of the line, taken by ParseLine.
+std::optional<std::string> PurchaseOutcome(const std::vector<std::string_view>& args, TouchInput& in) {
+    if (args.size() < 2 || (args[0] != "ok" && args[0] != "fail")) return "wants ok or fail and a JSON text";
+    in.on = args[0] == "ok";
+    return std::nullopt;
+}
+
 const std::map<std::string_view, std::pair<TouchInput::Kind, VerbParser>>& Verbs() {
     static const std::map<std::string_view, std::pair<TouchInput::Kind, VerbParser>> verbs = {
         {"down", {TouchInput::Kind::Down, FingerAndPoint}},
@@ -92,6 +99,7 @@ const std::map<std::string_view, std::pair<TouchInput::Kind, VerbParser>>& Verbs
         {"focus", {TouchInput::Kind::Focus, OnOff}},
         {"key", {TouchInput::Kind::Key, KeyAndState}},
         {"pause", {TouchInput::Kind::Pause, OnOff}},
+        {"purchase", {TouchInput::Kind::Purchase, PurchaseOutcome}},
     };
     return verbs;
 }
@@ -137,6 +145,12 @@ void TouchScript::ParseLine(std::string_view text, int line) {
     const std::vector<std::string_view> args(words.begin() + 3, words.end());
     if (auto error = verb->second.second(args, event.input))
         return fail(std::string(words[2]) + " " + *error);
+    if (event.input.kind == TouchInput::Kind::Purchase) {
+        // The words view the line: the text runs from the fifth word to the last one's end.
+        const char* from = words[4].data();
+        const char* to = words.back().data() + words.back().size();
+        event.input.text.assign(from, to);
+    }
     events_.push_back(event);
 }
 

@@ -7,7 +7,9 @@
 // where <what> is `down <finger> <x> <y>`, `move <finger> <x> <y>` (pixels,
 // origin bottom-left), `up <finger>`, `cancel <finger>`, `focus on|off`,
 // `pause on|off` (the application goes to the background and comes back) or
-// `key <name> down|up` (a keyboard key held or released; see Keyboard.h).
+// `key <name> down|up` (a keyboard key held or released; see Keyboard.h) or
+// `purchase ok|fail <text>` (the store reports a purchase with that JSON
+// text, the rest of the line; Touchscreen::scriptedPurchases).
 // `#` starts a comment; blank lines are skipped. Times count real time from
 // launch (time in the background included) and need not be sorted (events at
 // the same time keep their order). A line that cannot be read, or that moves,

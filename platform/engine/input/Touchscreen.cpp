@@ -31,6 +31,8 @@ const char* VerbOf(TouchInput::Kind kind) {
             return "key";
         case TouchInput::Kind::Pause:
             return "pause";
+        case TouchInput::Kind::Purchase:
+            return "purchase";
     }
     return "?";
 }
@@ -105,6 +107,10 @@ void Touchscreen::Apply(const TouchInput& input) {
         engine_.SetPaused(input.on);
         return;
     }
+    if (input.kind == TouchInput::Kind::Purchase) {
+        scriptedPurchases_.Raise(input.on, input.text);
+        return;
+    }
     State* s = input.kind == TouchInput::Kind::Focus ? nullptr : Find(input.finger);
     const bool leaving = s && (s->phase == TouchPhase::Ended || s->phase == TouchPhase::Canceled);
     switch (input.kind) {
@@ -135,6 +141,7 @@ void Touchscreen::Apply(const TouchInput& input) {
             break;
         case TouchInput::Kind::Key:
         case TouchInput::Kind::Pause:
+        case TouchInput::Kind::Purchase:
             break;
     }
 }

@@ -23,6 +23,7 @@
 //   down of a finger that is) logs a warning and is ignored.
 #include <cstddef>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
@@ -61,12 +62,13 @@ class Finger {
 
 // One injected change of the screen or the application.
 struct TouchInput {
-    enum class Kind { Down, Move, Up, Cancel, Focus, Key, Pause };
+    enum class Kind { Down, Move, Up, Cancel, Focus, Key, Pause, Purchase };
     Kind kind = Kind::Down;
     int finger = 0;
     Vector2 position;  // pixels, origin bottom-left (down, move)
-    bool on = false;   // focus on / off; key held / released; paused / resumed
+    bool on = false;   // focus on / off; key held / released; paused / resumed; purchase ok / failed
     KeyCode key = KeyCode::Space;
+    std::string text = {};  // purchase: the store's JSON text
 };
 
 class Touchscreen {
@@ -76,6 +78,10 @@ class Touchscreen {
     Touchscreen(const Touchscreen&) = delete;
     Touchscreen& operator=(const Touchscreen&) = delete;
     static Touchscreen& current() { return Engine::Current().service<Touchscreen>(); }
+
+    // Scripted purchase reports (ok, text), raised in the input phase; the
+    // runner hands them to the purchase plugin's stand-in.
+    Event<bool, const std::string&>& scriptedPurchases() { return scriptedPurchases_; }
 
     void EnableTracking() { tracking_ = true; }
     void DisableTracking() { tracking_ = false; }
@@ -120,6 +126,7 @@ class Touchscreen {
     bool tracking_ = false;
     long nextTouch_ = 1;
     std::multimap<double, TouchInput> scheduled_;
+    Event<bool, const std::string&> scriptedPurchases_;
     std::vector<State> fingers_;             // active, in the order they came down
     std::map<long, Vector2> lastPositions_;  // of touches that ended, by touch
 };

@@ -71,8 +71,17 @@ void AndroidBridge::RegisterClass(const std::string& name, JavaClassDefinition d
     Classes()[name] = std::make_shared<const JavaClassDefinition>(std::move(definition));
 }
 
+void AndroidBridge::UnregisterClass(const std::string& name) {
+    if (name != kPlayerClass) Classes().erase(name);
+}
+
 bool AndroidBridge::HasClass(const std::string& name) {
     return Classes().count(name) != 0;
+}
+
+long AndroidBridge::OpenHandles(const std::string& name) {
+    const auto it = Classes().find(name);
+    return it == Classes().end() ? 0 : it->second.use_count() - 1;
 }
 
 namespace detail {

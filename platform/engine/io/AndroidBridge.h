@@ -103,7 +103,11 @@ class AndroidBridge {
     // Registers (or replaces) a class under its Java name. Registrations are
     // code, like prefabs: the static reset keeps them.
     static void RegisterClass(const std::string& name, JavaClassDefinition definition);
+    // Removes a class (as on a device without it); handles already open keep it.
+    static void UnregisterClass(const std::string& name);
     static bool HasClass(const std::string& name);
+    // Class handles (JavaClass) open on a registered class now.
+    static long OpenHandles(const std::string& name);
 };
 
 namespace detail {

@@ -78,7 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"at 1s move 7 1 1", "finger 7, which is not down"},
                     BadLine{"at 1s down 0 2 2", "finger 0, which is already down"},
                     BadLine{"at 1s cancel 2", "cancel of finger 2, which is not down"},
+                    BadLine{"at 1s purchase ok", "wants ok or fail and a JSON text"},
+                    BadLine{"at 1s purchase maybe {}", "wants ok or fail and a JSON text"},
                     BadLine{"at 1s", "expected 'at"}));
+
+TEST(TouchScriptTest, APurchaseKeepsTheRestOfItsLineAsItsText) {
+    const auto script = TouchScript::Parse(
+        "at 6s purchase ok {\"productId\": \"gems  100\", \"n\": 1}   # a comment\n"
+        "at 7s purchase fail not json\n");
+    ASSERT_TRUE(script.ok()) << testing::PrintToString(script.ErrorLines());
+    const auto& e = script.events();
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0].input.kind, TouchInput::Kind::Purchase);
+    EXPECT_TRUE(e[0].input.on);
+    EXPECT_EQ(e[0].input.text, "{\"productId\": \"gems  100\", \"n\": 1}");
+    EXPECT_FALSE(e[1].input.on);
+    EXPECT_EQ(e[1].input.text, "not json");
+}
 
 TEST(TouchScriptTest, ReportsEveryBadLine) {
     const auto script = TouchScript::Parse("at 1s what\nat 2s down 0 1 1\nnonsense\n");
