@@ -162,8 +162,9 @@ TEST_F(AdsRunTest, WithKnownAdUnitsTheBreakAndTheTappedOfferAreShownThroughTheMe
     EXPECT_NE(output.find("TrevicMaxSdk.OnAdReceivedRewardEventRewarded"), std::string::npos) << output;
     EXPECT_EQ(output.find("warning:"), std::string::npos) << output;
     EXPECT_EQ(output.find("error:"), std::string::npos) << output;
-    for (const char* secret : {"max-key-secret-1", "inter-unit-secret", "reward-unit-secret"})
-        EXPECT_EQ(output.find(secret), std::string::npos) << secret;
+    // The SDK key is a secret; ad unit ids are public and the attribution
+    // partner's revenue line names them.
+    EXPECT_EQ(output.find("max-key-secret-1"), std::string::npos);
 }
 
 class AdsObjectTest : public testing_support::EngineTest {};
