@@ -295,10 +295,17 @@ TEST_F(LabTest, TheAccessorFindsTheLab) {
     EXPECT_EQ(workshop->labController.get(), lab);
 }
 
+// Without a workshop a repair is an error, and a row's tap spends nothing.
 TEST_F(LabTest, ARepairWithoutAWorkshopIsAnError) {
     Build();
     repairPopup->RepairReceived(0);
     EXPECT_EQ(log->Count(engine::LogType::Error, "No workshop to repair part 0"), 1);
+    workshop->Interact();
+    engine::Destroy(workshop);
+    Step();
+    Rows().at(0)->OnTap();
+    EXPECT_EQ(economy_test::Count(ResourceType::Gem), gems);
+    EXPECT_FALSE(Rows().at(0)->IsRepaired());
     EXPECT_EQ(lab->RepairedPartCount(), 0);
 }
 
