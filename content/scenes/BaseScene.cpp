@@ -214,6 +214,11 @@ void BuildBaseScene(const GameSetup& setup) {
     } catch (const DefinitionError& e) {
         engine::Debug::LogError(std::string("The farm is not built: ") + e.what());
     }
+    try {
+        BuildLab(setup);
+    } catch (const DefinitionError& e) {
+        engine::Debug::LogError(std::string("The lab is not built: ") + e.what());
+    }
     BuildDevelopmentOverlay();
 }
 
