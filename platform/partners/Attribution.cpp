@@ -6,8 +6,12 @@
 #include "platform/engine/core/Object.h"
 #include "platform/engine/core/StaticReset.h"
 #include "platform/partners/Deliver.h"
+#include "platform/partners/JournalText.h"
 
 namespace engine::partners {
+
+using journal_text::Flag;
+using journal_text::Masked;
 
 namespace {
 
@@ -26,10 +30,6 @@ State& S() {
         return State{};
     }();
     return state;
-}
-
-const char* Flag(bool on) {
-    return on ? "True" : "False";
 }
 
 std::string Pairs(const Attribution::Parameters& parameters) {
@@ -59,8 +59,8 @@ void Attribution::InitSDK(const std::string& devKey, const std::optional<std::st
     s.devKey = devKey;
     s.listener = owner ? listener : nullptr;
     s.listenerLife = owner ? owner->lifeToken() : nullptr;
-    s.journal.push_back(std::string("InitSDK ") + (devKey.empty() ? "<empty>" : "<set>") + " " +
-                        appId.value_or("<null>") + " " + (s.listener ? "listener" : "none"));
+    s.journal.push_back(std::string("InitSDK ") + Masked(devKey) + " " + appId.value_or("<null>") + " " +
+                        (s.listener ? "listener" : "none"));
 }
 void Attribution::SetIsDebug(bool debug) {
     S().journal.push_back(std::string("SetIsDebug ") + Flag(debug));

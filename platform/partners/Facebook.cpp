@@ -2,8 +2,11 @@
 
 #include "platform/engine/core/StaticReset.h"
 #include "platform/partners/Deliver.h"
+#include "platform/partners/JournalText.h"
 
 namespace engine::partners {
+
+using journal_text::Flag;
 
 namespace {
 
@@ -19,10 +22,6 @@ State& S() {
         return State{};
     }();
     return state;
-}
-
-const char* Flag(bool on) {
-    return on ? "True" : "False";
 }
 
 }  // namespace

@@ -4,8 +4,12 @@
 
 #include "platform/engine/core/StaticReset.h"
 #include "platform/partners/Deliver.h"
+#include "platform/partners/JournalText.h"
 
 namespace engine::partners {
+
+using journal_text::Flag;
+using journal_text::Masked;
 
 namespace {
 
@@ -20,10 +24,6 @@ State& S() {
         return State{};
     }();
     return state;
-}
-
-const char* Flag(bool on) {
-    return on ? "True" : "False";
 }
 
 // A purchase's token and signature are journaled like keys: "<set>" or "<empty>".

@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "platform/engine/core/StaticReset.h"
+#include "platform/partners/JournalText.h"
 
 namespace engine::partners {
+
+using journal_text::Flag;
 
 namespace {
 
@@ -23,10 +26,6 @@ State& S() {
         return State{};
     }();
     return state;
-}
-
-const char* Flag(bool on) {
-    return on ? "True" : "False";
 }
 
 std::string Number(float value) {

@@ -7,8 +7,11 @@
 
 #include "platform/engine/core/StaticReset.h"
 #include "platform/partners/Deliver.h"
+#include "platform/partners/JournalText.h"
 
 namespace engine::partners {
+
+using journal_text::Masked;
 
 namespace {
 
@@ -47,9 +50,6 @@ State& S() {
     return *Holder();
 }
 
-std::string Masked(const std::string& secret) {
-    return secret.empty() ? "<empty>" : "<set>";
-}
 std::string Text(const std::string& text) {
     return text.empty() ? "\"\"" : text;
 }
