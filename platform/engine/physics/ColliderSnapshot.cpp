@@ -161,8 +161,8 @@ bool ColliderSnapshot::CastShape(int index, Vector3 o, float r, Vector3 d, float
     const ShapeData& s = shapes_[static_cast<std::size_t>(index)];
     float t;
     if (s.type == ShapeType::Box) {
-        if (detail::SqDistPointBox(o, s.box) <= r * r) return false;  // starts inside
         if (r <= 1e-6f) {
+            if (detail::SqDistPointBox(o, s.box) <= r * r) return false;  // starts inside
             int axis;
             t = detail::RayAabb(s.box.ToLocal(o), s.box.ToLocalDir(d), s.box.half, axis);
             if (t < 0 || t > maxDistance) return false;
@@ -170,6 +170,7 @@ bool ColliderSnapshot::CastShape(int index, Vector3 o, float r, Vector3 d, float
             hit.point = o + d * t;
             hit.normal = s.box.axis[axis] * sign;
         } else {
+            // -1 also when it starts inside (tested after the cheaper miss test).
             t = detail::SphereCastBox(o, d, r, s.box);
             if (t < 0 || t > maxDistance) return false;
             const Vector3 c = o + d * t;
