@@ -54,8 +54,6 @@ ColliderSnapshot::ColliderSnapshot(std::vector<ShapeData> shapes, std::vector<Co
     : shapes_(std::move(shapes)), colliders_(std::move(colliders)) {
     const std::size_t n = shapes_.size();
     ranges_.resize(n);
-    bounds_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) bounds_[i] = shapes_[i].bounds;
     isLarge_.assign(n, 0);
     leftOut_.assign(n, 0);
     cellStart_.assign(2, 0);
@@ -139,6 +137,8 @@ ColliderSnapshot::ColliderSnapshot(std::vector<ShapeData> shapes, std::vector<Co
                     cellItems_[fill[static_cast<std::size_t>(CellIndex(x, y, z))]++] =
                         static_cast<std::uint32_t>(i);
     }
+    cellBounds_.resize(cellItems_.size());
+    for (std::size_t k = 0; k < cellItems_.size(); ++k) cellBounds_[k] = shapes_[cellItems_[k]].bounds;
 }
 
 ColliderSnapshot::CellRange ColliderSnapshot::RangeOf(const Bounds& b) const {
@@ -244,9 +244,7 @@ void ColliderSnapshot::SweepCells(Vector3 o, Vector3 d, float r, float maxDistan
         const float s1 = std::min(t0 + static_cast<float>(k + 1) * cell_, t1);
         const Vector3 p0 = o + d * s0, p1 = o + d * s1;
         const Bounds seg{Min(p0, p1) - rr, Max(p0, p1) + rr};
-        ForEachInRange(RangeOf(seg), [&](int i) {
-            if (bounds_[static_cast<std::size_t>(i)].Intersects(seg)) visit(i);
-        });
+        ForEachMeetingInRange(RangeOf(seg), seg, visit);
         if (s1 >= t1) break;
     }
 }
