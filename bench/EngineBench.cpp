@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
@@ -79,6 +80,21 @@ void BM_EventRaise8(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EventRaise8);
+
+// A raise off the main thread takes a snapshot of its own each time: the
+// timed loop runs on a thread of its own.
+void BM_EventRaise8_OtherThread(benchmark::State& state) {
+    std::vector<Counter> counters(8);
+    engine::Event<int> e;
+    for (auto& c : counters) e.Add<&Counter::Hit>(&c);
+    std::thread([&] {
+        for (auto _ : state) {
+            e.Raise(1);
+            benchmark::DoNotOptimize(counters.data());
+        }
+    }).join();
+}
+BENCHMARK(BM_EventRaise8_OtherThread)->UseRealTime();
 
 void BM_FunctionVector8(benchmark::State& state) {
     std::vector<Counter> counters(8);

@@ -54,13 +54,14 @@ class EnemyMovementSystem : public ovrel::MonoSystem<EnemyMovementSystem, EnemyM
     using EnemyPose = EnemyMovementRaycastGeneratorJob::EnemyPose;
 
     // Job granularity at 10,000 enemies on 15 workers, from BM_EnemyGatherBatch
-    // and BM_EnemyCastBatch (bench/EnemyMovementBench.cpp; medians of three
-    // on a shared machine at load 35, so within noise of each other). Gather,
-    // enemies a batch: 16 -> 1.98 ms, 64 -> 2.79, 256 -> 1.40, 1024 -> 2.60.
-    // Casts, commands a batch: 8 -> 14.8 ms, 16 -> 16.9, 32 -> 17.7,
-    // 64 -> 18.7, 128 -> 15.6, 256 -> 17.8: no size stands out, 32 is kept.
+    // and BM_EnemyCastBatch (bench/EnemyMovementBench.cpp; medians of three,
+    // two runs on a shared 15-core machine at load 6 to 13). Gather, enemies a
+    // batch: 16 -> 136 / 136 us, 64 -> 127 / 132, 256 -> 182 / 155,
+    // 1024 -> 626 / 398: 64. Casts, commands a batch: 8 -> 1.78 / 1.59 ms,
+    // 16 -> 1.95 / 1.57, 32 -> 1.77 / 1.79, 64 -> 1.67 / 1.75,
+    // 128 -> 1.66 / 1.88, 256 -> 1.67 / 1.90: no size stands out, 32 is kept.
     // The generator and the calculation keep 64 enemies a batch.
-    static constexpr int kGatherBatch = 256;
+    static constexpr int kGatherBatch = 64;
     static constexpr int kInnerBatch = 64;
     static constexpr int kMinCommandsPerJob = 32;
     static constexpr float kPoseHeight = 0.5f;

@@ -33,7 +33,7 @@ void TweenManager::Add(std::shared_ptr<Tween> tween) {
 
 void TweenManager::Index(Tween& tween, const Object* target) {
     if (!target) return;
-    auto& list = byTarget_[target];
+    auto& list = byTarget_.Get(target);
     // Usually the newest: appended; a tween retargeted later goes to its place.
     const auto at =
         std::upper_bound(list.begin(), list.end(), tween.addOrder_,
@@ -43,10 +43,10 @@ void TweenManager::Index(Tween& tween, const Object* target) {
 
 void TweenManager::Unindex(Tween& tween, const Object* target) {
     if (!target) return;
-    const auto it = byTarget_.find(target);
-    if (it == byTarget_.end()) return;
-    std::erase(it->second, &tween);
-    if (it->second.empty()) byTarget_.erase(it);
+    TargetIndex::List* list = byTarget_.Find(target);
+    if (!list) return;
+    std::erase(*list, &tween);
+    if (list->empty()) byTarget_.Erase(target);
 }
 
 void TweenManager::Retarget(Tween& tween, const Object* from, const Object* to) {
@@ -83,21 +83,21 @@ void TweenManager::Update() {
 }
 
 void TweenManager::OnDestroyed(Object* object) {
-    const auto it = byTarget_.find(object);
-    if (it == byTarget_.end()) return;
-    for (Tween* t : it->second)
+    const TargetIndex::List* list = byTarget_.Find(object);
+    if (!list) return;
+    for (Tween* t : *list)
         if (t->active_ && t->targetRaw_ == object) t->active_ = false;
 }
 
 int TweenManager::Kill(const Object* target, bool complete) {
     if (!target) return 0;
-    const auto it = byTarget_.find(target);
-    if (it == byTarget_.end()) return 0;
+    const TargetIndex::List* list = byTarget_.Find(target);
+    if (!list) return 0;
     int n = 0;
     // Held copies: a completion callback may add, kill or drop tweens.
     std::vector<std::shared_ptr<Tween>> snapshot;
-    snapshot.reserve(it->second.size());
-    for (Tween* t : it->second) snapshot.push_back(t->shared_from_this());
+    snapshot.reserve(list->size());
+    for (Tween* t : *list) snapshot.push_back(t->shared_from_this());
     for (const auto& t : snapshot) {
         if (t->active_ && !t->inSequence_ && t->targetRaw_ == target) {
             t->Kill(complete);
@@ -121,8 +121,8 @@ int TweenManager::KillAll(bool complete) {
 
 bool TweenManager::IsTweening(const Object* target) const {
     if (!target) return false;
-    const auto it = byTarget_.find(target);
-    return it != byTarget_.end() && std::any_of(it->second.begin(), it->second.end(), [&](const Tween* t) {
+    const TargetIndex::List* list = byTarget_.Find(target);
+    return list && std::any_of(list->begin(), list->end(), [&](const Tween* t) {
                return t->active_ && !t->inSequence_ && t->targetRaw_ == target;
            });
 }

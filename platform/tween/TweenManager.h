@@ -9,10 +9,10 @@
 // target's tweens, in the order they were added.
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/tween/TargetIndex.h"
 #include "platform/tween/Tween.h"
 
 namespace engine::tween {
@@ -46,7 +46,7 @@ class TweenManager {
     Event<Object*>::Token destroyToken_ = 0;
     std::vector<std::shared_ptr<Tween>> tweens_;
     // The held tweens of each target, in the order they were added.
-    std::unordered_map<const Object*, std::vector<Tween*>> byTarget_;
+    TargetIndex byTarget_;
     unsigned long nextOrder_ = 0;
 };
 

@@ -49,6 +49,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/core/AppSettings.h"
@@ -151,8 +152,14 @@ class Engine {
     // built from the engine on first use and destroyed with it.
     template <class T>
     T& service() {
+        // Queries reach their service on every call: a short list of the
+        // services met so far answers before the map (and its name hash).
+        const void* id = &ServiceId<T>::id;
+        for (const auto& [key, object] : serviceCache_)
+            if (key == id) return *static_cast<T*>(object);
         auto& slot = services_[std::type_index(typeid(T))];
         if (!slot) slot = std::make_shared<T>(*this);
+        serviceCache_.emplace_back(id, slot.get());
         return *static_cast<T*>(slot.get());
     }
     // Raised just before an object is destroyed (tweens on it die with it).
@@ -307,6 +314,13 @@ class Engine {
 
     Event<> phases_[static_cast<int>(Phase::Count)];
     Event<Object*> objectDestroyed_;
+    // One object per service type: its address is the type's key in the cache.
+    template <class T>
+    struct ServiceId {
+        static constexpr char id = 0;
+    };
+    // The services_ objects by ServiceId, in the order first asked for (not owning).
+    std::vector<std::pair<const void*, void*>> serviceCache_;
     // Last, so services go first while the engine is still whole.
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 

@@ -3,9 +3,10 @@
 //
 // Contract:
 // - The handlers are an immutable snapshot held in a
-//   std::atomic<std::shared_ptr<const std::vector<Handler>>>. Add and Remove copy
-//   it, edit the copy and publish it under a writer mutex, so they may be called
-//   from any thread, also during a raise, and none loses another's edit.
+//   std::shared_ptr<const std::vector<Handler>>. Add and Remove copy it, edit
+//   the copy under a writer mutex and swap it in under a short snapshot mutex,
+//   so they may be called from any thread, also during a raise, and none loses
+//   another's edit. A reader copies the shared_ptr under the snapshot mutex.
 // - Each Raise holds the snapshot it began with until it ends and runs its
 //   handlers in the order they were added: a handler added or removed during a
 //   raise (by a handler, or by another thread) takes effect from the next raise.
@@ -14,7 +15,7 @@
 //   of it, then keeps the snapshot its last raise loaded and reuses it while no
 //   edit has been published since (a version number tells), so a frame's raises
 //   take no lock and change no reference count. A nested raise, and any raise on
-//   another thread, loads a snapshot of its own from the atomic.
+//   another thread, copies a snapshot of its own under the snapshot mutex.
 // - Every Add returns a token (never 0). Identity: Add<&C::M>(obj) is the pair
 //   (function, object), Add<&f>() a plain function with no object, and a
 //   callable (a lambda, a std::function) has only its token. Remove<&C::M>(obj),
@@ -141,7 +142,7 @@ class Event {
 
     bool empty() const { return size() == 0; }
     std::size_t size() const {
-        const auto l = head_.load(std::memory_order_acquire);
+        const auto l = Snapshot();
         return l ? l->size() : 0;
     }
 
@@ -151,7 +152,7 @@ class Event {
         const void* self = &detail::tThreadMark;
         if (cacheOwner_.load(std::memory_order_relaxed) != self && !ClaimCache(self)) {
             // Another thread: a snapshot of its own.
-            const std::shared_ptr<const List> held = head_.load(std::memory_order_acquire);
+            const std::shared_ptr<const List> held = Snapshot();
             for (const Handler& h : *held) h.call(h.obj, args...);
             return;
         }
@@ -167,7 +168,7 @@ class Event {
         } hold{*this, std::move(cache_)};
         if (!hold.list || cacheVersion_ != version) {
             // Read after the version: the list is that version's or a later one.
-            hold.list = head_.load(std::memory_order_acquire);
+            hold.list = Snapshot();
             cacheVersion_ = version;
         }
         for (const Handler& h : *hold.list) h.call(h.obj, args...);
@@ -215,6 +216,11 @@ class Event {
         return cacheOwner_.compare_exchange_strong(none, self, std::memory_order_relaxed);
     }
 
+    std::shared_ptr<const List> Snapshot() const {
+        std::lock_guard lock(headMutex_);
+        return head_;
+    }
+
     static Token NewToken() { return nextToken_.fetch_add(1, std::memory_order_relaxed); }
 
     Token Insert(Handler h) {
@@ -244,19 +250,25 @@ class Event {
     template <class Edit>
     bool Modify(Edit edit) {
         std::lock_guard lock(writeMutex_);
-        const std::shared_ptr<const List> old = head_.load(std::memory_order_relaxed);
-        List fresh = old ? *old : List{};
+        // Only writers replace head_, and they hold writeMutex_: it may be read here unlocked.
+        List fresh = head_ ? *head_ : List{};
         if (!edit(fresh)) return false;
-        head_.store(std::make_shared<const List>(std::move(fresh)), std::memory_order_release);
-        // After the store: a raise that sees the new version loads this list or a later one.
+        std::shared_ptr<const List> published = std::make_shared<const List>(std::move(fresh));
+        {
+            std::lock_guard lock(headMutex_);
+            head_.swap(published);
+        }
+        // The old list (in `published` now) is released outside the lock.
+        // After the swap: a raise that sees the new version loads this list or a later one.
         version_.fetch_add(1, std::memory_order_release);
         return true;
     }
 
-    std::mutex writeMutex_;
-    // libstdc++ 12's load() drops its lock bit with a relaxed store, so ThreadSanitizer
-    // reports the next store() as racing with it; on x86-64 the locked RMWs order them.
-    std::atomic<std::shared_ptr<const List>> head_;
+    std::mutex writeMutex_;  // one edit at a time
+    // Guards head_ itself: held only to copy or swap the pointer, never while
+    // copying a list or running a handler.
+    mutable std::mutex headMutex_;
+    std::shared_ptr<const List> head_;
     std::atomic<std::uint64_t> version_{0};  // edits published
     // The cache: one thread's snapshot and the version it was loaded at. Only
     // the thread whose mark is cacheOwner_ touches cache_ and cacheVersion_.

@@ -54,8 +54,6 @@ ColliderSnapshot::ColliderSnapshot(std::vector<ShapeData> shapes, std::vector<Co
     : shapes_(std::move(shapes)), colliders_(std::move(colliders)) {
     const std::size_t n = shapes_.size();
     ranges_.resize(n);
-    bounds_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) bounds_[i] = shapes_[i].bounds;
     isLarge_.assign(n, 0);
     leftOut_.assign(n, 0);
     cellStart_.assign(2, 0);
@@ -139,6 +137,8 @@ ColliderSnapshot::ColliderSnapshot(std::vector<ShapeData> shapes, std::vector<Co
                     cellItems_[fill[static_cast<std::size_t>(CellIndex(x, y, z))]++] =
                         static_cast<std::uint32_t>(i);
     }
+    cellBounds_.resize(cellItems_.size());
+    for (std::size_t k = 0; k < cellItems_.size(); ++k) cellBounds_[k] = shapes_[cellItems_[k]].bounds;
 }
 
 ColliderSnapshot::CellRange ColliderSnapshot::RangeOf(const Bounds& b) const {
@@ -161,8 +161,8 @@ bool ColliderSnapshot::CastShape(int index, Vector3 o, float r, Vector3 d, float
     const ShapeData& s = shapes_[static_cast<std::size_t>(index)];
     float t;
     if (s.type == ShapeType::Box) {
-        if (detail::SqDistPointBox(o, s.box) <= r * r) return false;  // starts inside
         if (r <= 1e-6f) {
+            if (detail::SqDistPointBox(o, s.box) <= r * r) return false;  // starts inside
             int axis;
             t = detail::RayAabb(s.box.ToLocal(o), s.box.ToLocalDir(d), s.box.half, axis);
             if (t < 0 || t > maxDistance) return false;
@@ -170,6 +170,7 @@ bool ColliderSnapshot::CastShape(int index, Vector3 o, float r, Vector3 d, float
             hit.point = o + d * t;
             hit.normal = s.box.axis[axis] * sign;
         } else {
+            // -1 also when it starts inside (tested after the cheaper miss test).
             t = detail::SphereCastBox(o, d, r, s.box);
             if (t < 0 || t > maxDistance) return false;
             const Vector3 c = o + d * t;
@@ -243,9 +244,7 @@ void ColliderSnapshot::SweepCells(Vector3 o, Vector3 d, float r, float maxDistan
         const float s1 = std::min(t0 + static_cast<float>(k + 1) * cell_, t1);
         const Vector3 p0 = o + d * s0, p1 = o + d * s1;
         const Bounds seg{Min(p0, p1) - rr, Max(p0, p1) + rr};
-        ForEachInRange(RangeOf(seg), [&](int i) {
-            if (bounds_[static_cast<std::size_t>(i)].Intersects(seg)) visit(i);
-        });
+        ForEachMeetingInRange(RangeOf(seg), seg, visit);
         if (s1 >= t1) break;
     }
 }

@@ -108,6 +108,10 @@ class ColliderSnapshot {
     // (large shapes excluded).
     template <class F>
     void ForEachInRange(const CellRange& range, F&& f) const;
+    // The same for the shapes whose bounds meet `box`, tested first on the
+    // cells' own packed copy of the bounds (read in cell order, not by shape).
+    template <class F>
+    void ForEachMeetingInRange(const CellRange& range, const Bounds& box, F&& f) const;
     template <class Test>
     int CollectOverlaps(const Bounds& bounds, QueryFilter filter, Test&& test, std::span<int> out) const;
     // Visits the shapes whose bounds meet a sphere of radius r swept from o
@@ -125,10 +129,10 @@ class ColliderSnapshot {
     int nx_ = 1, ny_ = 1, nz_ = 1;
     std::vector<std::uint32_t> cellStart_;
     std::vector<std::uint32_t> cellItems_;
+    // The bounds of each cellItems_ entry's shape, packed in cell order: the
+    // sweep tests them before it reads anything else of a shape.
+    std::vector<Bounds> cellBounds_;
     std::vector<CellRange> ranges_;
-    // Each shape's bounds again, packed: the sweep tests them before it reads
-    // anything else of a shape.
-    std::vector<Bounds> bounds_;
     std::vector<int> large_;
     std::vector<char> isLarge_;
     std::vector<char> leftOut_;
@@ -146,6 +150,24 @@ void ColliderSnapshot::ForEachInRange(const CellRange& r, F&& f) const {
                     const CellRange& s = ranges_[static_cast<std::size_t>(i)];
                     // A shape listed in several cells of the range is visited in
                     // the first of them only.
+                    if (x != std::max(s.x0, r.x0) || y != std::max(s.y0, r.y0) || z != std::max(s.z0, r.z0))
+                        continue;
+                    f(i);
+                }
+            }
+}
+
+template <class F>
+void ColliderSnapshot::ForEachMeetingInRange(const CellRange& r, const Bounds& box, F&& f) const {
+    for (int z = r.z0; z <= r.z1; ++z)
+        for (int y = r.y0; y <= r.y1; ++y)
+            for (int x = r.x0; x <= r.x1; ++x) {
+                const auto c = static_cast<std::size_t>(CellIndex(x, y, z));
+                for (std::uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
+                    if (!cellBounds_[k].Intersects(box)) continue;
+                    const int i = static_cast<int>(cellItems_[k]);
+                    const CellRange& s = ranges_[static_cast<std::size_t>(i)];
+                    // Met in the first cell of the range that lists it only.
                     if (x != std::max(s.x0, r.x0) || y != std::max(s.y0, r.y0) || z != std::max(s.z0, r.z0))
                         continue;
                     f(i);
