@@ -6,10 +6,12 @@
 namespace game {
 
 class FarmController;
+class LabController;
 
 class InteractableAccessor : public ovrel::MonoSingleton<InteractableAccessor> {
   public:
     engine::Ref<FarmController> farmController;
+    engine::Ref<LabController> labController;
 
     void Awake() override;
 };
