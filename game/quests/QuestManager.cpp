@@ -22,7 +22,10 @@ engine::Routine QuestManager::StartChain() {
     co_await engine::NextFrame{};
     // A copy: a handler of an added quest may change the authored list.
     const std::vector<std::shared_ptr<QuestSO>> initial = initialQuests;
+    ++depth_;
     for (const auto& quest : initial) AddQuest(quest);
+    --depth_;
+    FinishWalk();
 }
 
 void QuestManager::OnDestroy() {
@@ -64,11 +67,21 @@ void QuestManager::RemoveQuest(const std::shared_ptr<QuestSO>& quest) {
     if (!quest) return;
     if (std::find(walking_.begin(), walking_.end(), quest.get()) != walking_.end()) return;
     walking_.push_back(quest.get());
+    ++depth_;
     // A copy, for the same reason as the initial quests'.
     const std::vector<std::shared_ptr<QuestSO>> unlocks = quest->questUnlocks;
     for (const auto& next : unlocks) AddQuest(next);
     walking_.pop_back();
-    if (unlocks.empty() && currentQuests.empty()) AllQuestsCompletedEvent.Raise();
+    --depth_;
+    if (unlocks.empty() && currentQuests.empty()) endReached_ = true;
+    FinishWalk();
+}
+
+void QuestManager::FinishWalk() {
+    if (depth_ > 0) return;
+    const bool ended = endReached_ && currentQuests.empty();
+    endReached_ = false;
+    if (ended) AllQuestsCompletedEvent.Raise();
 }
 
 void QuestManager::OnQuestClaimed(QuestSO& quest) {

@@ -8,10 +8,13 @@
 // place (RemoveQuest); a quest already current does nothing; otherwise it
 // becomes current, QuestAddedEvent is raised, the manager listens for its
 // claim and the quest starts (one already at its goal completes then).
-// RemoveQuest(q) adds q's unlocks in order; when q has none and nothing is
-// current, AllQuestsCompletedEvent is raised. The walk through claimed
-// quests never re-enters a quest it is walking, so an unlock cycle cannot
-// recurse for ever. A claim drops the quest from the current ones, records
+// RemoveQuest(q) adds q's unlocks in order. The chain has ended when a quest
+// without unlocks is removed while nothing is current; AllQuestsCompletedEvent
+// is raised once the whole walk (or the start) is over and still nothing is
+// current, so a claimed dead end met early in a walk does not end a chain
+// whose later branches add quests. The walk through claimed quests never
+// re-enters a quest it is walking, so an unlock cycle cannot recurse for
+// ever. A claim drops the quest from the current ones, records
 // it (saved at once), adds its unlocks and reports "QuestCompleted".
 // With tracing on: "quest added: <name>" and "quest claimed: <name>".
 #include <memory>
@@ -48,9 +51,14 @@ class QuestManager : public ovrel::MonoSingleton<QuestManager> {
     engine::Routine StartChain();
     void OnQuestClaimed(QuestSO& quest);
     bool IsCurrent(const QuestSO& quest) const;
+    // At the end of the outermost walk: raises AllQuestsCompletedEvent when an
+    // end was reached and nothing is current.
+    void FinishWalk();
 
     // The quests whose unlocks RemoveQuest is adding now.
     std::vector<const QuestSO*> walking_;
+    int depth_ = 0;
+    bool endReached_ = false;
 };
 
 }  // namespace game

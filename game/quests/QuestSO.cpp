@@ -21,7 +21,8 @@ void QuestSO::UpdateQuestProgress(std::int32_t progress) {
 void QuestSO::ClaimQuest() {
     const ResourceCost reward = questReward;
     ResourceManager* resources = ResourceManager::instance.get();
-    if (!resources) engine::Debug::LogError("Quest " + name + ": no ResourceManager; the reward is not given");
+    if (!resources)
+        engine::Debug::LogError("Quest " + name + ": no ResourceManager; the reward is not given");
     // GetResource logs a missing row by its type.
     ResourceController* controller = resources ? resources->GetResource(reward.resourceType) : nullptr;
     if (controller && reward.amount > 0) {

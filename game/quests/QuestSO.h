@@ -31,11 +31,11 @@ class QuestSO : public ovrel::AuthoredDefinition {
     engine::Event<std::int32_t> QuestProgressUpdatedEvent;
     engine::Event<QuestSO&> QuestCompletedEvent;
     engine::Event<QuestSO&> QuestClamiedEvent;
-    std::int32_t questRequirement = 1;               // authored
-    ResourceCost questReward;                        // authored
-    std::string description;                         // authored
+    std::int32_t questRequirement = 1;                   // authored
+    ResourceCost questReward;                            // authored
+    std::string description;                             // authored
     std::vector<std::shared_ptr<QuestSO>> questUnlocks;  // authored
-    std::string icon;                                // authored: sprite name
+    std::string icon;                                    // authored: sprite name
 
     QuestSO() = default;
     QuestSO(const QuestSO&) = delete;

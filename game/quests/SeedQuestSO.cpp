@@ -27,7 +27,8 @@ void SeedQuestSO::ClaimQuest() {
 }
 
 void SeedQuestSO::OnSeedConverted() {
-    if (const FarmController* farm = farmController.get()) UpdateQuestProgress(farm->GetTotalConvertedSeedCount());
+    if (const FarmController* farm = farmController.get())
+        UpdateQuestProgress(farm->GetTotalConvertedSeedCount());
 }
 
 void SeedQuestSO::Unsubscribe() {

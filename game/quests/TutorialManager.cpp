@@ -68,14 +68,18 @@ void TutorialManager::OnQuestAdded(QuestSO&) {
 
 void TutorialManager::UpdateTutorial() {
     const int step = data.tutorialIndex;
-    engine::Trace::Write(step >= kDoneIndex ? std::string("tutorial step: done")
-                                            : "tutorial step: " + std::to_string(step),
-                         this);
+    engine::Trace::Write(
+        step >= kDoneIndex ? std::string("tutorial step: done") : "tutorial step: " + std::to_string(step),
+        this);
     switch (step) {
-        case 0: return EnterGemStep();
-        case 1: return EnterSeedStep();
-        case 2: return EnterFarmSlotStep();
-        default: return Finish();
+        case 0:
+            return EnterGemStep();
+        case 1:
+            return EnterSeedStep();
+        case 2:
+            return EnterFarmSlotStep();
+        default:
+            return Finish();
     }
 }
 
@@ -106,7 +110,8 @@ void TutorialManager::EnterGemStep() {
         PointAtTutorial(crystal->transform(), kGemDistance);
     } else {
         engine::Debug::LogError(std::string("TutorialManager: no ") +
-                                    (accessor ? "CenterCrystal" : "InteractableAccessor") + "; nothing is shown",
+                                    (accessor ? "CenterCrystal" : "InteractableAccessor") +
+                                    "; nothing is shown",
                                 this);
     }
     StatisticManager* stats = StatisticManager::instance.get();

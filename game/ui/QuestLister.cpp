@@ -46,8 +46,8 @@ void QuestLister::OnQuestAdded(QuestSO& quest) {
     engine::GameObject* card = engine::Instantiate(questDisplayerPrefab, questDisplayerHolder.get());
     QuestDisplayer* displayer = card ? card->GetComponent<QuestDisplayer>() : nullptr;
     if (!displayer) {
-        engine::Debug::LogError("QuestLister: the prefab \"" + questDisplayerPrefab + "\" has no QuestDisplayer",
-                                this);
+        engine::Debug::LogError(
+            "QuestLister: the prefab \"" + questDisplayerPrefab + "\" has no QuestDisplayer", this);
         if (card) engine::Destroy(card);
         return;
     }

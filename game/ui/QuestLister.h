@@ -18,7 +18,7 @@ class QuestSO;
 
 class QuestLister : public engine::MonoBehaviour {
   public:
-    std::string questDisplayerPrefab;                  // authored: prefab name
+    std::string questDisplayerPrefab;                     // authored: prefab name
     engine::Ref<engine::Transform> questDisplayerHolder;  // authored
     engine::Ref<engine::Image> questIcon;                 // authored, may be absent
 
