@@ -12,6 +12,7 @@
 #include "app/devtools/FPSCounter.h"
 #include "app/flow/GameManager.h"
 #include "app/input/JoystickManager.h"
+#include "apps/play/QuestSummary.h"
 #include "content/Game.h"
 #include "game/base/FarmController.h"
 #include "game/base/InteractableAccessor.h"
@@ -323,6 +324,7 @@ std::string Summary(engine::Engine& engine, const AdCounts& ads) {
     s << " analytics="
       << TrevicTreviclytics::ToString(client ? client->state() : TrevicTreviclytics::State::Silent);
     s << " playtime=" << Orv::TrevicSDK::Runtime::_Trevic::EventStructure::TrevicLifetime::TotalPlaytime();
+    s << QuestFields();
     return s.str();
 }
 
