@@ -19,7 +19,8 @@ void QuestManager::Start() {
 }
 
 engine::Routine QuestManager::StartChain() {
-    co_await engine::NextFrame{};
+    const engine::NextFrame frame;
+    co_await frame;
     // A copy: a handler of an added quest may change the authored list.
     const std::vector<std::shared_ptr<QuestSO>> initial = initialQuests;
     ++depth_;

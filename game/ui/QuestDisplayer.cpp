@@ -63,7 +63,8 @@ void QuestDisplayer::ClaimQuest() {
 
 engine::Routine QuestDisplayer::ClaimRoutine() {
     if (engine::ParticleSystem* effect = pickUp.get()) effect->Play();
-    co_await engine::WaitForSeconds{kClaimDelay};
+    const engine::WaitForSeconds delay{kClaimDelay};
+    co_await delay;
     const std::shared_ptr<QuestSO> quest = displayedQuest;
     if (quest) quest->ClaimQuest();
     engine::Destroy(gameObject());

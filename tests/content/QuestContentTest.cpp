@@ -13,6 +13,7 @@
 #include "content/definitions/Definition.h"
 #include "content/quests/QuestChain.h"
 #include "content/scenes/Scenes.h"
+#include "game/economy/ResourceManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/ResourceQuestSO.h"
 #include "game/quests/TutorialManager.h"
@@ -68,8 +69,14 @@ TEST_F(QuestBaseTest, ASecondLoadOfTheBaseHoldsOneOfEachManagerAndNothingOld) {
     ASSERT_NE(seed, nullptr);
     EXPECT_EQ(game::QuestManager::instance->GetCurrentQuests()[0], seed);
 
+    const game::ResourceController* gemRow =
+        game::ResourceManager::instance->GetResource(game::ResourceType::Gem);
+    ASSERT_EQ(gemRow->GetResource(), 0) << "the reward is still flying";
+
     engine->LoadScene(content::kBaseScene);
     Steps(5);
+    EXPECT_EQ(game::ResourceManager::instance->GetResource(game::ResourceType::Gem)->GetResource(), 20)
+        << "the reward in flight was credited when its counter went";
     EXPECT_EQ(engine->FindObjectsOfType<game::QuestManager>(true).size(), 1u);
     EXPECT_EQ(engine->FindObjectsOfType<game::TutorialManager>(true).size(), 1u);
     EXPECT_EQ(Quest("BuySeed"), seed) << "the quests outlive the scene";
