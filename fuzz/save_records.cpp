@@ -10,6 +10,8 @@
 #include "app/settings/SettingsData.h"
 #include "fuzz/support/Check.h"
 #include "fuzz/support/Sandbox.h"
+#include "game/base/LabController.h"
+#include "game/base/Workbench.h"
 #include "game/dungeon/DungeonChestManager.h"
 #include "game/dungeon/DungeonManager.h"
 #include "game/dungeon/EnemySpawnManager.h"
@@ -66,6 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckRecord<game::DungeonManager::Data>(box, text);
     CheckRecord<game::EnemySpawnManager::Data>(box, text);
     CheckRecord<game::DungeonChestManager::Data>(box, text);
+    CheckRecord<game::LabController::Data>(box, text);
+    CheckRecord<game::Workbench::Data>(box, text);
     CheckRecord<ovrel::ValueDatabase<bool>::SerializedData>(box, text);
     return 0;
 }

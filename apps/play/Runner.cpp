@@ -1,5 +1,7 @@
 #include "apps/play/Runner.h"
 
+#include "apps/play/LabSummary.h"
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <chrono>
@@ -291,6 +293,7 @@ std::string Summary(engine::Engine& engine, const AdCounts& ads) {
     s << " farm=" << (farm ? farm->StateDigits() : "none");
     s << " seeds=" << (farm ? farm->GetTotalConvertedSeedCount() : 0);
     s << " boosters=" << (farm ? farm->UnlockedBoosterCount() : 0);
+    s << ' ' << LabSummary();
     const ovrel::GameVersionHandler::Info version = ovrel::GameVersionHandler::GetVersionInfo();
     s << " firstInstall=" << (version.firstInstall ? "true" : "false");
     s << " loadedVersion=" << version.loadedVersion;

@@ -215,6 +215,11 @@ void BuildBaseScene(const GameSetup& setup) {
         engine::Debug::LogError(std::string("The farm is not built: ") + e.what());
     }
     try {
+        BuildLab(setup);
+    } catch (const DefinitionError& e) {
+        engine::Debug::LogError(std::string("The lab is not built: ") + e.what());
+    }
+    try {
         BuildQuests(setup);
     } catch (const DefinitionError& e) {
         engine::Debug::LogError(std::string("The quests are not built: ") + e.what());

@@ -75,6 +75,11 @@ void BuildPickups(const GameSetup& setup);
 // farm.json); throws DefinitionError, having built nothing, when the
 // definition is missing or malformed.
 void BuildFarm(const GameSetup& setup);
+// The lab (door, workshop, spaceship) and the workbench under the
+// interactable accessor, and the repair station popup (from lab.json);
+// throws DefinitionError, having built nothing, when the definition is
+// missing or malformed.
+void BuildLab(const GameSetup& setup);
 // The quest manager with the chain of quests.json, the quest panel and the
 // tutorial (content/scenes/BaseQuests.cpp); throws DefinitionError, having
 // built nothing, when the chain is missing or malformed.

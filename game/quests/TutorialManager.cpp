@@ -15,6 +15,7 @@
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Trace.h"
 #include "platform/engine/scene/Camera.h"
+#include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {
@@ -195,17 +196,8 @@ void TutorialManager::PointAtTutorial(engine::Transform& target, float pointDist
     if (!arrow) return;
     tw::Tweens::Kill(arrow, true);
     arrow->SetPosition(target.position() + Vector3{0, pointDistance, 0});
-    const engine::Ref<engine::Transform> ref(arrow);
-    tw::Tweens::To([ref] { return ref ? ref->position().y : 0.0f; },
-                   [ref](float y) {
-                       if (!ref) return;
-                       Vector3 p = ref->position();
-                       p.y = y;
-                       ref->SetPosition(p);
-                   },
-                   arrow->position().y + kBobHeight, kBobSeconds)
-        ->SetTarget(arrow)
-        .SetLoops(-1, tw::LoopType::Yoyo)
+    tw::MoveY(*arrow, arrow->position().y + kBobHeight, kBobSeconds)
+        ->SetLoops(-1, tw::LoopType::Yoyo)
         .SetEase(tw::Ease::Linear);
 }
 

@@ -4,7 +4,7 @@
 
 #include "game/quests/QuestSO.h"
 #include "platform/engine/core/Engine.h"
-#include "platform/tween/Tweens.h"
+#include "platform/tween/Shortcuts.h"
 
 namespace game {
 
@@ -40,14 +40,7 @@ void QuestDisplayer::OnQuestProgressUpdated(std::int32_t value) {
     if (engine::Text* text = progress.get()) text->text = std::to_string(value) + "/" + std::to_string(goal);
     engine::Slider* s = slider.get();
     if (!s) return;
-    engine::Ref<engine::Slider> ref(s);
-    tw::Tweens::To([ref] { return ref ? ref->value() : 0.0f; },
-                   [ref](float v) {
-                       if (ref) ref->SetValue(v);
-                   },
-                   Fraction(value, goal), kSliderSeconds)
-        ->SetTarget(s)
-        .SetEase(tw::Ease::InOutQuad);
+    tw::Value(*s, Fraction(value, goal), kSliderSeconds)->SetEase(tw::Ease::InOutQuad);
 }
 
 void QuestDisplayer::OnQuestCompleted(QuestSO& quest) {

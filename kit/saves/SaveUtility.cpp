@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/saves/ValueDatabase.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/StaticReset.h"
 #include "platform/engine/io/Application.h"
@@ -21,14 +22,21 @@ namespace {
 bool firstUseDone = false;
 std::unique_ptr<ValueDatabase<bool>> boolDatabase;
 long eraseAllCount = 0;
+bool writeBarrier = false;
 
 const bool resetRegistered = [] {
     engine::RegisterStaticReset([] {
         SaveUtility::ResetFirstUse();
         eraseAllCount = 0;
+        writeBarrier = false;
     });
     return true;
 }();
+
+// The scene switch after an erase: its new build writes again.
+void LiftBarrierAtSwitch(int /*buildIndex*/) {
+    SaveUtility::EndEraseBarrier();
+}
 
 // The name as a quoted JSON string, so control bytes show in the log line.
 std::string Quoted(std::string_view text) {
@@ -87,6 +95,24 @@ bool SaveUtility::CheckName(std::string_view operation, const std::string& saveN
         return false;
     }
     return true;
+}
+
+bool SaveUtility::DroppedAfterErase(const std::string& saveName) {
+    if (!writeBarrier) return false;
+    engine::Debug::Log("SaveToDisk dropped " + Quoted(saveName) +
+                       ": every save was erased and the next scene is not built yet");
+    return true;
+}
+
+void SaveUtility::EndEraseBarrier() {
+    if (!writeBarrier) return;
+    writeBarrier = false;
+    if (engine::Engine::HasCurrent())
+        engine::Engine::Current().sceneSwitching().Remove<&LiftBarrierAtSwitch>();
+}
+
+bool SaveUtility::IsWriteBarrierUp() {
+    return writeBarrier;
 }
 
 void SaveUtility::WriteText(const std::string& saveName, const std::string& text) {
@@ -180,7 +206,13 @@ void SaveUtility::EraseAllData() {
             engine::Debug::LogError("EraseAllData could not delete " + path.string() + ": " +
                                     removeError.message());
     }
+    writeBarrier = false;  // the erase's own write of the global database goes through
     BoolDatabase().ClearAndSave();
+    writeBarrier = true;
+    if (!engine::Engine::HasCurrent()) return;
+    auto& switching = engine::Engine::Current().sceneSwitching();
+    switching.Remove<&LiftBarrierAtSwitch>();
+    switching.Add<&LiftBarrierAtSwitch>();
 }
 
 }  // namespace ovrel

@@ -51,7 +51,7 @@ class SaveUtility {
     static void SaveToDisk(const std::string& saveName, const T& data) {
         static_assert(std::is_base_of_v<SaveData, T>, "saved records derive from SaveData");
         FirstUse();
-        if (!CheckName("SaveToDisk", saveName)) return;
+        if (!CheckName("SaveToDisk", saveName) || DroppedAfterErase(saveName)) return;
         WriteText(saveName, engine::json::Write(data, Indented()));
     }
 
@@ -99,7 +99,15 @@ class SaveUtility {
     // in ".ovrel" (not links, folders or anything in subfolders; a file that
     // cannot be deleted is logged and skipped), then clears and saves
     // BoolDatabase. The preference store is not touched.
+    //
+    // From then until the next scene switch's build (the engine's
+    // sceneSwitching) or a failed load (EndEraseBarrier), SaveToDisk drops
+    // every write with an info line naming it: the old scene lives on while
+    // the loading screen closes, and nothing of it may pass into the new game.
     static void EraseAllData();
+    // Lifts the barrier of EraseAllData (a scene load that failed).
+    static void EndEraseBarrier();
+    static bool IsWriteBarrierUp();
     // How many times EraseAllData has run since the static reset. A saver that
     // must not write after a full erase in its scene takes the figure at
     // creation and compares.
@@ -114,6 +122,8 @@ class SaveUtility {
     static void FirstUse();
     static bool Indented();
     static bool CheckName(std::string_view operation, const std::string& saveName);
+    // True, with an info line naming the save, while the erase barrier is up.
+    static bool DroppedAfterErase(const std::string& saveName);
     static void WriteText(const std::string& saveName, const std::string& text);
     // The file's bytes as they are; nothing when there is no file, it is
     // empty (or holds only a byte-order mark), or it cannot be read (logged).

@@ -1,5 +1,7 @@
 #include "kit/scenes/SceneLoader.h"
 
+#include "kit/saves/SaveUtility.h"
+
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/io/Application.h"
@@ -14,6 +16,8 @@ using engine::Vector2;
 
 namespace {
 void LogMissingScene(int index) {
+    // No new scene comes: an erase's barrier lifts here instead.
+    ovrel::SaveUtility::EndEraseBarrier();
     engine::Debug::LogError("SceneLoader | There is no scene with build index " + std::to_string(index) +
                             "; the current scene stays.");
 }

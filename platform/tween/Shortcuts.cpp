@@ -58,6 +58,16 @@ std::shared_ptr<ValueTween<float>> LocalMoveZ(Transform& transform, float end, f
     return LocalMoveAxis(transform, 2, end, duration);
 }
 
+std::shared_ptr<ValueTween<float>> MoveY(Transform& transform, float end, float duration) {
+    return Shortcut<float>(
+        transform, end, duration, [](Transform& o) { return o.position().y; },
+        [](Transform& o, float y) {
+            Vector3 p = o.position();
+            p.y = y;
+            o.SetPosition(p);
+        });
+}
+
 std::shared_ptr<ValueTween<Vector3>> Move(RectTransform& rect, Vector3 end, float duration) {
     return Shortcut<Vector3>(
         rect, end, duration, [](RectTransform& o) { return o.position(); },
@@ -101,6 +111,12 @@ std::shared_ptr<ValueTween<float>> Fade(Graphic& graphic, float alpha, float dur
     return Shortcut<float>(
         graphic, alpha, duration, [](Graphic& o) { return o.color.a; },
         [](Graphic& o, float a) { o.color.a = a; });
+}
+
+std::shared_ptr<ValueTween<float>> Value(Slider& slider, float end, float duration) {
+    return Shortcut<float>(
+        slider, end, duration, [](Slider& o) { return o.value(); },
+        [](Slider& o, float v) { o.SetValue(v); });
 }
 
 }  // namespace engine::tween

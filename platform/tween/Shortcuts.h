@@ -7,6 +7,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Slider.h"
 #include "platform/tween/Tween.h"
 
 namespace engine::tween {
@@ -19,6 +20,8 @@ std::shared_ptr<ValueTween<Vector3>> LocalMove(Transform& transform, Vector3 end
 std::shared_ptr<ValueTween<float>> LocalMoveX(Transform& transform, float end, float duration);
 std::shared_ptr<ValueTween<float>> LocalMoveY(Transform& transform, float end, float duration);
 std::shared_ptr<ValueTween<float>> LocalMoveZ(Transform& transform, float end, float duration);
+// A transform's world y alone (world x and z stay).
+std::shared_ptr<ValueTween<float>> MoveY(Transform& transform, float end, float duration);
 // A UI element's screen position.
 std::shared_ptr<ValueTween<Vector3>> Move(RectTransform& rect, Vector3 end, float duration);
 // A transform's local scale.
@@ -32,5 +35,8 @@ std::shared_ptr<ValueTween<float>> AnchorPosX(RectTransform& rect, float end, fl
 std::shared_ptr<ValueTween<Color>> ColorTo(Graphic& graphic, Color end, float duration);
 // A graphic's alpha alone.
 std::shared_ptr<ValueTween<float>> Fade(Graphic& graphic, float alpha, float duration);
+// A slider's value, set as a user's drag sets it (its value-change event
+// hears each step's value).
+std::shared_ptr<ValueTween<float>> Value(Slider& slider, float end, float duration);
 
 }  // namespace engine::tween

@@ -30,13 +30,16 @@ class BaseSceneTest : public testing_support::EngineTest {
         content::RegisterGame(*engine, setup);
         engine->LoadScene(content::kBaseScene);
     }
-    // Steps until the level has started and the joystick takes touches.
+    // Steps until the level has started, the joystick takes touches and the
+    // player is back from the first entry's crash landing.
     void WaitForLevel() {
-        for (int i = 0;
-             i < 600 && !(ovrel::JoystickManager::instance && ovrel::JoystickManager::instance->isActive);
-             ++i)
-            Step();
-        ASSERT_TRUE(ovrel::JoystickManager::instance->isActive);
+        const auto ready = [] {
+            return ovrel::JoystickManager::instance && ovrel::JoystickManager::instance->isActive &&
+                   game::PlayerAccessor::instance &&
+                   game::PlayerAccessor::instance->gameObject()->activeInHierarchy();
+        };
+        for (int i = 0; i < 600 && !ready(); ++i) Step();
+        ASSERT_TRUE(ready());
     }
     Vector3 PlayerPosition() const {
         return game::PlayerAccessor::instance->movement->transform().position();

@@ -51,6 +51,35 @@ TEST(QuestRun, GemsGatheredBeforeClaimTheFirstQuestAndMoveTheTutorialOn) {
     EXPECT_EQ(text.find("error"), std::string::npos);
 }
 
+// After the take-off has erased the game, the new base walks the chain and
+// the tutorial from their start again.
+TEST(QuestRun, TheTakeOffRestartsTheQuestsAndTheTutorial) {
+    testing_support::TempDir data;
+    std::ofstream(data.path() / "LabData.ovrel")
+        << R"({"spaceshipCrashed":true,"labDoorUnlocked":true,"repairedSpaceshipPartIndexes":[0,1,2]})";
+    std::ofstream(data.path() / "Tutorial.ovrel") << R"({"tutorialIndex":2})";
+    std::ofstream(data.path() / "CompletedQuests.ovrel")
+        << R"({"data":[{"value":true,"key":"GatherGems"},{"value":true,"key":"BuySeed"}]})";
+    play::Options o;
+    o.seconds = 22;
+    o.trace = true;
+    o.dataDir = data.path();
+    std::ifstream script(kData / "touch" / "takeoff.touch");
+    o.touches = engine::TouchScript::Parse(script).events();
+    std::ostringstream out;
+    EXPECT_EQ(play::Run(o, out), 0);
+    engine::ResetStatics();
+    const std::string text = out.str();
+    const auto erase = text.find("trace: spaceship take-off: erase at ");
+    ASSERT_NE(erase, std::string::npos) << text;
+    EXPECT_NE(text.find("trace: quest added: PlantSeed"), std::string::npos);
+    EXPECT_LT(text.find("trace: tutorial step: 2"), erase);
+    EXPECT_NE(text.find("trace: quest added: GatherGems", erase), std::string::npos);
+    EXPECT_NE(text.find("trace: tutorial step: 0", erase), std::string::npos);
+    const std::string summary = text.substr(text.rfind("summary:"));
+    EXPECT_NE(summary.find(" quests=GatherGems claimed=0 tutorial=0"), std::string::npos) << summary;
+}
+
 class QuestBaseTest : public testing_support::EngineTest {
   protected:
     static std::shared_ptr<game::QuestSO> Quest(const std::string& name) {

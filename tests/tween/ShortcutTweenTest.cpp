@@ -5,6 +5,7 @@
 
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Slider.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tweens.h"
@@ -174,6 +175,53 @@ TEST_F(ShortcutTweenTest, OneAxisLocalMovesKeepTheOtherAxes) {
         engine::Destroy(g);
         Tenths(1);
     }
+}
+
+// A world-y move keeps world x and z, under a moved parent too, and ends
+// exactly at its value; the linear yoyo loop comes back to the start.
+TEST_F(ShortcutTweenTest, AWorldYMoveLeavesXAndZAlone) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform().SetPosition({1, 5, 2});
+    GameObject* child = GameObject::Create("Child", &parent->transform());
+    child->transform().SetPosition({3, 6, 4});
+    engine::tween::MoveY(child->transform(), 7, 1)->SetEase(Ease::Linear);
+    Tenths(5);
+    EXPECT_NEAR(child->transform().position().y, 6.5f, 1e-4f);
+    Tenths(6);
+    EXPECT_FLOAT_EQ(child->transform().position().y, 7);
+    EXPECT_FLOAT_EQ(child->transform().position().x, 3);
+    EXPECT_FLOAT_EQ(child->transform().position().z, 4);
+    EXPECT_FLOAT_EQ(child->transform().localPosition().y, 2);
+
+    engine::tween::MoveY(child->transform(), 8, 1)
+        ->SetEase(Ease::Linear)
+        .SetLoops(2, engine::tween::LoopType::Yoyo);
+    Tenths(10);
+    EXPECT_NEAR(child->transform().position().y, 8, 1e-4f);
+    Tenths(11);
+    EXPECT_FLOAT_EQ(child->transform().position().y, 7);
+}
+
+// A slider's value moves as a drag would move it: its listeners hear it, and
+// the range and whole-number rule still hold.
+TEST_F(ShortcutTweenTest, ASliderValueTweenIsHeardAndKeepsTheRange) {
+    GameObject* g = GameObject::Create("Slider");
+    g->AddComponent<engine::RectTransform>();
+    auto* slider = g->AddComponent<engine::Slider>();
+    slider->SetMinValue(0);
+    slider->SetMaxValue(1);
+    slider->SetValue(0);
+    std::vector<float> heard;
+    slider->onValueChanged.Add([&](float v) { heard.push_back(v); });
+    engine::tween::Value(*slider, 2, 1)->SetEase(Ease::Linear);
+    Tenths(3);
+    EXPECT_NEAR(slider->value(), 0.6f, 1e-4f);
+    Tenths(10);
+    EXPECT_FLOAT_EQ(slider->value(), 1);  // held at its maximum
+    EXPECT_FALSE(heard.empty());
+    EXPECT_FLOAT_EQ(heard.back(), 1);
+    engine::Destroy(g);
+    Tenths(1);  // the tween dies with its slider
 }
 
 }  // namespace

@@ -115,6 +115,9 @@ class Engine {
     // objects for the scene of handle 0).
     std::vector<GameObject*> RootObjects(const Scene& scene) const;
     Event<Scene>& sceneLoaded() { return sceneLoaded_; }
+    // Raised in every scene switch once the old scene's objects are destroyed
+    // and before the new scene is built, with the new scene's build index.
+    Event<int>& sceneSwitching() { return sceneSwitching_; }
     std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
 
     // Prefabs: named builders.
@@ -280,6 +283,7 @@ class Engine {
     int pendingSwitch_ = -1;
     std::shared_ptr<AsyncOperation> pendingSwitchOp_;
     Event<Scene> sceneLoaded_;
+    Event<int> sceneSwitching_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;

@@ -86,6 +86,7 @@ void Engine::SwitchScene(int buildIndex) {
     // create belong to it rather than outliving every load.
     for (auto& s : old)
         for (GameObject* g : s.roots) DestroyObjectTree(g);
+    Guard([&] { sceneSwitching_.Raise(buildIndex); }, nullptr);
     const int previousBuilding = buildingSceneHandle_;
     buildingSceneHandle_ = handle;
     Debug::Log("Scene " + std::to_string(buildIndex) + " (" + entry.name + ") is active");

@@ -28,22 +28,24 @@ void ParticleSystem::Stop(bool withChildren, bool clear) {
         if (clear || p.main.startLifetime <= 0) {
             p.Finish();
         } else if (p.state_ == State::Emitting) {
-            p.state_ = State::Fading;
+            p.state_ = State::Stopping;
             p.elapsed_ = 0;
+        } else {
+            p.state_ = State::Stopping;  // the particles keep the time they have lived
         }
     });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
     ForEach(withChildren, [](ParticleSystem& p) {
-        if (p.state_ == State::Fading) p.Finish();
+        if (p.state_ == State::Fading || p.state_ == State::Stopping) p.Finish();
     });
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-    if (!withChildren) return isPlaying();
+    if (!withChildren) return state_ != State::Stopped;
     for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true))
-        if (p->isPlaying()) return true;
+        if (p->state_ != State::Stopped) return true;
     return false;
 }
 
@@ -63,7 +65,7 @@ void ParticleSystem::Update() {
         elapsed_ -= main.duration;
         state_ = State::Fading;
     }
-    if (state_ == State::Fading && elapsed_ >= main.startLifetime) Finish();
+    if ((state_ == State::Fading || state_ == State::Stopping) && elapsed_ >= main.startLifetime) Finish();
 }
 
 void ParticleSystem::Finish() {

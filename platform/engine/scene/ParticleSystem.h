@@ -4,8 +4,10 @@
 // Play starts emission (with its child effects when asked); a non-looping
 // effect emits for `main.duration` seconds; after emission ends, by time or by
 // Stop, its particles live `main.startLifetime` more seconds (Stop with clear,
-// or Clear, ends them at once). When the last particle is gone the effect has
-// stopped and its stop action runs: Callback calls OnParticleSystemStopped on
+// or Clear, ends them at once). An effect whose emission ran out plays until
+// its particles are gone; one that was stopped reads not playing at once,
+// while its particles live on (IsAlive). When the last particle is gone the
+// effect has stopped and its stop action runs: Callback calls OnParticleSystemStopped on
 // the behaviours of its object, Disable deactivates the object, Destroy
 // destroys it. With `main.playOnAwake` the effect plays whenever it is
 // enabled; disabling its object ends it at once, without a stop action.
@@ -45,9 +47,11 @@ class ParticleSystem : public MonoBehaviour {
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true, bool clear = false);
     void Clear(bool withChildren = true);
-    // Emitting or with particles alive.
-    bool isPlaying() const { return state_ != State::Stopped; }
+    // Emitting, or with particles alive after its emission ran out (not
+    // after Stop).
+    bool isPlaying() const { return state_ == State::Emitting || state_ == State::Fading; }
     bool isEmitting() const { return state_ == State::Emitting; }
+    // Playing, or with particles alive after Stop.
     bool IsAlive(bool withChildren = true) const;
 
     void OnEnable() override;
@@ -55,7 +59,8 @@ class ParticleSystem : public MonoBehaviour {
     void Update() override;
 
   private:
-    enum class State { Stopped, Emitting, Fading };
+    // Fading: emission ran out, particles alive; Stopping: the same after Stop.
+    enum class State { Stopped, Emitting, Fading, Stopping };
     template <class F>
     void ForEach(bool withChildren, F&& f);
     void Finish();

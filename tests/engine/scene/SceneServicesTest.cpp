@@ -155,4 +155,45 @@ TEST_F(SceneServicesTest, AParticleEffectCallsBackWhenItStops) {
     EXPECT_EQ(probe->stops, 2);
 }
 
+// Playing after Stop and after emission ran out: a stopped effect reads not
+// playing at once while its particles live on (alive, then the stop action);
+// one whose emission ran out plays until they are gone.
+TEST_F(SceneServicesTest, AStoppedEffectReadsNotPlayingWhileItsParticlesLive) {
+    GameObject* g = GameObject::Create("smoke");
+    auto* ps = g->AddComponent<ParticleSystem>();
+    auto* probe = g->AddComponent<StopProbe>();
+    ps->main.loop = true;
+    ps->main.startLifetime = 0.5f;
+    ps->main.stopAction = ParticleSystemStopAction::Callback;
+    Step(0.1);
+    ps->Stop();
+    EXPECT_FALSE(ps->isPlaying());
+    EXPECT_FALSE(ps->isEmitting());
+    EXPECT_TRUE(ps->IsAlive());
+    Step(0.3);
+    EXPECT_TRUE(ps->IsAlive(false));
+    EXPECT_EQ(probe->stops, 0);
+    ps->Stop();  // stopping again changes nothing
+    Step(0.3);
+    EXPECT_FALSE(ps->IsAlive());
+    EXPECT_EQ(probe->stops, 1);
+
+    // Emission ran out: still playing while the particles fade; Stop then ends the playing at once.
+    ps->main.loop = false;
+    ps->main.duration = 0.2f;
+    ps->Play();
+    Steps(3, 0.1);
+    EXPECT_TRUE(ps->isPlaying());
+    EXPECT_FALSE(ps->isEmitting());
+    ps->Stop();
+    EXPECT_FALSE(ps->isPlaying());
+    EXPECT_TRUE(ps->IsAlive());
+    Steps(2, 0.25);  // the particles have lived 0.1 + 0.5 s
+    EXPECT_FALSE(ps->IsAlive());
+    EXPECT_EQ(probe->stops, 2);
+    // A stopped effect plays again.
+    ps->Play();
+    EXPECT_TRUE(ps->isPlaying());
+}
+
 }  // namespace

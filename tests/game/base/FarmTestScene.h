@@ -202,8 +202,9 @@ class FarmTest : public testing_support::EngineTest {
 
     // A new engine on an empty data folder and preference store, for the next case of a table.
     void Fresh() {
-        Restart();
+        // Erased before the restart, whose static reset lifts the erase's write barrier.
         ovrel::SaveUtility::EraseAllData();
+        Restart();
         engine::PlayerPrefs::DeleteAll();
     }
 

@@ -117,6 +117,8 @@ TEST_F(StatisticManagerTest, NothingIsWrittenAfterEveryRecordWasErased) {
     Step();
     EXPECT_FALSE(std::filesystem::exists(File()));
     // The next scene's manager starts from nothing and writes again.
+    AddScene(2, "Base", [] {});
+    engine->LoadScene(2);
     StatisticManager* next = Make();
     EXPECT_EQ(next->GetTotalResourceAmount(ResourceType::Gem), 0);
     next->AddResource(1, ResourceType::Gem);

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "kit/saves/ValueDatabase.h"
+#include "kit/scenes/SceneLoader.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/io/Prefs.h"
 #include "tests/kit/saves/SaveTestSupport.h"
 
@@ -366,6 +368,74 @@ TEST_F(SaveTest, TheGlobalDatabaseReloadsItsValuesAfterAReset) {
     SaveUtility::BoolDatabase().Set("seen", true);
     SaveUtility::ResetFirstUse();
     EXPECT_TRUE(SaveUtility::BoolDatabase().Get("seen", false));
+}
+
+}  // namespace
+}  // namespace save_tests
+
+namespace save_tests {
+namespace {
+
+// Writes the tutorial record at creation and, with `onDestroy`, when destroyed.
+class TutorialSaver : public engine::MonoBehaviour {
+  public:
+    int index = 0;
+    void Awake() override { SaveUtility::SaveToDisk("Tutorial", TutorialData{{}, index}); }
+    void OnDestroy() override { SaveUtility::SaveToDisk("Tutorial", TutorialData{{}, index + 100}); }
+};
+
+class EraseBarrierTest : public SaveTest {
+  protected:
+    int DropLines(const std::string& name) const {
+        return log->Count(engine::LogType::Log, "SaveToDisk dropped \"" + name + "\"");
+    }
+};
+
+// After the erase nothing is written until the next scene is built: not the
+// old scene's own writes, nor those of its destroy hooks; the new build's
+// writes go through. Each dropped write has an info line naming it; the
+// erase's own global database is written and never named.
+TEST_F(EraseBarrierTest, WritesAfterAnEraseWaitForTheNextSceneBuild) {
+    AddScene(1, "Old", [] { engine::GameObject::Create("Old")->AddComponent<TutorialSaver>(); });
+    // A scene build wakes its objects once the builder is done, so the index is set by then.
+    AddScene(2, "New", [] { engine::GameObject::Create("New")->AddComponent<TutorialSaver>()->index = 7; });
+    ASSERT_TRUE(engine->LoadScene(1));
+    SaveUtility::EraseAllData();
+    EXPECT_TRUE(SaveUtility::IsWriteBarrierUp());
+    SaveUtility::SaveToDisk("Tutorial", TutorialData{{}, 3});
+    SaveUtility::SaveToDisk("FarmData", FarmData{});
+    SaveUtility::BoolDatabase().Set("seen", true);
+    EXPECT_FALSE(Exists("Tutorial.ovrel"));
+    EXPECT_FALSE(Exists("FarmData.ovrel"));
+    EXPECT_EQ(ReadRaw("_GlobalBool.ovrel"), R"({"data":[]})");
+    EXPECT_EQ(DropLines("Tutorial"), 1);
+    EXPECT_EQ(DropLines("FarmData"), 1);
+    EXPECT_EQ(DropLines("_GlobalBool"), 1);  // a later write of the database is dropped too
+    ASSERT_TRUE(engine->LoadScene(2));
+    EXPECT_EQ(DropLines("Tutorial"), 2);  // the old saver's destroy hook
+    EXPECT_FALSE(SaveUtility::IsWriteBarrierUp());
+    EXPECT_EQ(ReadRaw("Tutorial.ovrel"), R"({"tutorialIndex":7})");
+    EXPECT_TRUE(Errors().empty());
+}
+
+// A second erase while the barrier is up still writes its own empty
+// database; only the write in between (a flag set) is dropped.
+TEST_F(EraseBarrierTest, TheEraseItselfWritesAnEmptyGlobalDatabaseEachTime) {
+    SaveUtility::EraseAllData();
+    SaveUtility::BoolDatabase().Set("seen", true);
+    EXPECT_EQ(ReadRaw("_GlobalBool.ovrel"), R"({"data":[]})");
+    SaveUtility::EraseAllData();
+    EXPECT_EQ(ReadRaw("_GlobalBool.ovrel"), R"({"data":[]})");
+    EXPECT_EQ(DropLines("_GlobalBool"), 1);
+    EXPECT_TRUE(SaveUtility::IsWriteBarrierUp());
+}
+
+TEST_F(EraseBarrierTest, AFailedLoadLiftsTheBarrier) {
+    SaveUtility::EraseAllData();
+    ovrel::SceneLoader::LoadScene(42);
+    EXPECT_FALSE(SaveUtility::IsWriteBarrierUp());
+    SaveUtility::SaveToDisk("Tutorial", TutorialData{{}, 1});
+    EXPECT_EQ(ReadRaw("Tutorial.ovrel"), R"({"tutorialIndex":1})");
 }
 
 }  // namespace
