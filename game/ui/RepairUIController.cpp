@@ -27,8 +27,9 @@ void RepairUIController::UpdateButtonState() {
 void RepairUIController::OnTap() {
     if (repaired_ || !resourceCost.HasEnoughResources()) return;
     RepairStationPopup* owner = popup.get() ? popup.get() : RepairStationPopup::instance.get();
-    if (!owner) {
-        engine::Debug::LogError("RepairUIController | No repair station popup; part " +
+    // Nothing is spent for a repair that nobody would record.
+    if (!owner || !owner->labWorkshop) {
+        engine::Debug::LogError("RepairUIController | No repair station popup with a workshop; part " +
                                     std::to_string(index) + " is not repaired",
                                 this);
         return;

@@ -61,4 +61,17 @@ TEST_F(SceneSwitchTest, TheNewSceneIsActiveAndTheOldObjectsAreGoneBeforeItsBuild
     }
 }
 
+// The switch notice comes between the old objects' destroy hooks and the new
+// scene's build, once a switch, with the new index, for both kinds of load.
+TEST_F(SceneSwitchTest, TheSwitchIsAnnouncedBetweenTheOldDestructionAndTheNewBuild) {
+    engine->sceneSwitching().Add(
+        [](int index) { journal.push_back("switching to " + std::to_string(index)); });
+    ASSERT_TRUE(engine->LoadScene(2));
+    EXPECT_EQ(journal, (std::vector<std::string>{"switching to 2", "w2 awake in scene 2"}));
+    journal.clear();
+    ASSERT_NE(engine->LoadSceneAsync(3), nullptr);
+    for (int i = 0; i < 30 && engine->activeScene().buildIndex != 3; ++i) Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"w2 destroyed", "switching to 3", "w3 awake in scene 3"}));
+}
+
 }  // namespace

@@ -268,10 +268,44 @@ TEST_F(LabTest, TheRepairStationBuildsItsRowsOnceAndRepairsOnTap) {
     EXPECT_TRUE(Shown(rows[1]->buttonHolder.get()));
 }
 
+// After one repair the other rows keep the state they had when the popup
+// opened; a tap on one that has become unaffordable does nothing.
+TEST_F(LabTest, ARowThatBecameUnaffordableKeepsItsButtonAndDoesNothing) {
+    gems = 50;
+    Build();
+    workshop->Interact();
+    const std::vector<game::RepairUIController*> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    rows[0]->OnTap();
+    EXPECT_EQ(economy_test::Count(ResourceType::Gem), 25);
+    EXPECT_TRUE(rows[1]->button->interactable);
+    rows[1]->OnTap();
+    EXPECT_EQ(economy_test::Count(ResourceType::Gem), 25);
+    EXPECT_FALSE(lab->IsSpaceshipPartRepaired(1));
+    EXPECT_TRUE(Shown(rows[1]->buttonHolder.get()));
+    workshop->Interact();  // reopening refreshes it
+    EXPECT_FALSE(rows[1]->button->interactable);
+}
+
+TEST_F(LabTest, TheAccessorFindsTheLab) {
+    Build();
+    EXPECT_EQ(game::InteractableAccessor::instance->labController.get(), lab);
+    EXPECT_EQ(lab->labWorkshop.get(), workshop);
+    EXPECT_EQ(lab->spaceship.get(), ship);
+    EXPECT_EQ(workshop->labController.get(), lab);
+}
+
+// Without a workshop a repair is an error, and a row's tap spends nothing.
 TEST_F(LabTest, ARepairWithoutAWorkshopIsAnError) {
     Build();
     repairPopup->RepairReceived(0);
     EXPECT_EQ(log->Count(engine::LogType::Error, "No workshop to repair part 0"), 1);
+    workshop->Interact();
+    engine::Destroy(workshop);
+    Step();
+    Rows().at(0)->OnTap();
+    EXPECT_EQ(economy_test::Count(ResourceType::Gem), gems);
+    EXPECT_FALSE(Rows().at(0)->IsRepaired());
     EXPECT_EQ(lab->RepairedPartCount(), 0);
 }
 
