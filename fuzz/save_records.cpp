@@ -18,6 +18,7 @@
 #include "game/economy/StatisticManager.h"
 #include "game/player/PlayerInventory.h"
 #include "game/player/PlayerUnit.h"
+#include "game/quests/TutorialManager.h"
 #include "kit/saves/SaveUtility.h"
 #include "kit/saves/ValueDatabase.h"
 
@@ -61,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Sandbox box;
     CheckRecord<ovrel::SettingsData>(box, text);
     CheckRecord<game::StatisticManager::Data>(box, text);
+    CheckRecord<game::TutorialManager::Data>(box, text);
     CheckRecord<game::PlayerInventory::Data>(box, text);
     CheckRecord<game::PlayerUnit::Data>(box, text);
     CheckRecord<game::DungeonManager::Data>(box, text);

@@ -15,6 +15,7 @@
 #include "app/devtools/FPSCounter.h"
 #include "app/flow/GameManager.h"
 #include "app/input/JoystickManager.h"
+#include "apps/play/QuestSummary.h"
 #include "content/Game.h"
 #include "game/base/FarmController.h"
 #include "game/base/InteractableAccessor.h"
@@ -295,7 +296,7 @@ std::string Summary(engine::Engine& engine, const AdCounts& ads) {
     s << " farm=" << (farm ? farm->StateDigits() : "none");
     s << " seeds=" << (farm ? farm->GetTotalConvertedSeedCount() : 0);
     s << " boosters=" << (farm ? farm->UnlockedBoosterCount() : 0);
-    s << ' ' << LabSummary();
+    s << ' ' << LabSummary() << QuestFields();
     const ovrel::GameVersionHandler::Info version = ovrel::GameVersionHandler::GetVersionInfo();
     s << " firstInstall=" << (version.firstInstall ? "true" : "false");
     s << " loadedVersion=" << version.loadedVersion;

@@ -219,6 +219,11 @@ void BuildBaseScene(const GameSetup& setup) {
     } catch (const DefinitionError& e) {
         engine::Debug::LogError(std::string("The lab is not built: ") + e.what());
     }
+    try {
+        BuildQuests(setup);
+    } catch (const DefinitionError& e) {
+        engine::Debug::LogError(std::string("The quests are not built: ") + e.what());
+    }
     BuildDevelopmentOverlay();
 }
 

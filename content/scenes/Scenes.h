@@ -80,6 +80,10 @@ void BuildFarm(const GameSetup& setup);
 // throws DefinitionError, having built nothing, when the definition is
 // missing or malformed.
 void BuildLab(const GameSetup& setup);
+// The quest manager with the chain of quests.json, the quest panel and the
+// tutorial (content/scenes/BaseQuests.cpp); throws DefinitionError, having
+// built nothing, when the chain is missing or malformed.
+void BuildQuests(const GameSetup& setup);
 // The floor of the base and the walls around it.
 void BuildGround();
 // The base scene's popups, their manager and the settings controls.

@@ -78,17 +78,20 @@ void ResourceController::SaveNowIfMarked() {
 }
 
 void ResourceController::OnDestroy() {
+    CreditFlying();
     SaveNowIfMarked();
 }
 
 void ResourceController::OnApplicationPause(bool paused) {
     if (!paused) return;
+    CreditFlying();
     SaveNowIfMarked();
     // A paused app may be closed without quitting: the store goes to disk now.
     engine::PlayerPrefs::Save();
 }
 
 void ResourceController::OnApplicationQuit() {
+    CreditFlying();
     SaveNowIfMarked();
 }
 
@@ -163,21 +166,47 @@ engine::RectTransform* ResourceController::CloneResourceIcon(int amount) {
     return copy;
 }
 
-void ResourceController::MoveCloneAndCollect(int amount, engine::RectTransform* copy,
+void ResourceController::MoveCloneAndCollect(int flight, engine::RectTransform* copy,
                                              ResourceAddCallbackDelegate callback) {
-    if (!copy) return;
+    if (!copy) {
+        // Nothing to fly: the amount is not lost.
+        Land(flight);
+        if (callback) callback();
+        return;
+    }
     engine::Ref<ResourceController> self(this);
     tw::LocalMove(*copy, resourceIcon->localPosition(), 0.5f)
         ->SetEase(tw::Ease::InOutCubic)
         .SetDelay(0.25f)
-        .OnComplete([self, amount, callback] {
+        .OnComplete([self, flight, callback] {
             if (!self) return;
-            self->ModifyResource(amount);
+            self->Land(flight);
             self->AnimateIconAndText(kGain);
             if (callback) callback();
         });
     tw::Scale(copy->transform(), Vector3::zero(), 0.1f)->SetDelay(0.75f);
     engine::Destroy(copy->gameObject(), 2.0f);
+}
+
+int ResourceController::Launch(int amount) {
+    const int flight = ++lastFlight_;
+    flying_.emplace(flight, amount);
+    return flight;
+}
+
+void ResourceController::Land(int flight) {
+    const auto it = flying_.find(flight);
+    if (it == flying_.end()) return;
+    const int amount = it->second;
+    flying_.erase(it);
+    ModifyResource(amount);
+}
+
+void ResourceController::CreditFlying() {
+    // Taken first: a change handler may start another flight.
+    const std::map<int, int> flying = std::move(flying_);
+    flying_.clear();
+    for (const auto& [flight, amount] : flying) ModifyResource(amount);
 }
 
 void ResourceController::AddWithoutFlight(int amount, const ResourceAddCallbackDelegate& callback) {
@@ -196,9 +225,8 @@ void ResourceController::AddResource(int amount, Vector3 worldPos, bool showAmou
         return;
     }
     engine::RectTransform* copy = showAmount ? CloneResourceIcon(amount) : CloneResourceIcon(1.5f);
-    if (!copy) return;
-    copy->SetPosition(OnScreen(camera->WorldToScreenPoint(worldPos)));
-    MoveCloneAndCollect(amount, copy, std::move(callback));
+    if (copy) copy->SetPosition(OnScreen(camera->WorldToScreenPoint(worldPos)));
+    MoveCloneAndCollect(Launch(amount), copy, std::move(callback));
 }
 
 void ResourceController::AddScatteredResource(int amount, Vector3 worldPos, int iconCount, float scatterScale,
@@ -211,23 +239,28 @@ void ResourceController::AddScatteredResource(int amount, Vector3 worldPos, int 
     }
     const Vector3 s = OnScreen(camera->WorldToScreenPoint(worldPos));
     engine::Ref<ResourceController> self(this);
+    // In flight until the last-made copy lands (or the row is paused, quit or destroyed).
+    const int flight = Launch(amount);
     for (int i = 0; i < iconCount; ++i) {
+        const bool last = i == iconCount - 1;
         engine::RectTransform* copy = CloneResourceIcon(0.8f);
-        if (!copy) return;
+        if (!copy) {
+            MoveCloneAndCollect(flight, nullptr, callback);
+            return;
+        }
         copy->SetPosition(s);
         const float angle = engine::Random::Range(0.0f, 360.0f);
         const Vector3 direction = engine::Quaternion::AngleAxis(angle, Vector3::forward()) * Vector3::up();
         const float distance =
             engine::Random::Range(0.1f, 0.4f) * static_cast<float>(engine::Screen::width()) * scatterScale;
         const float duration = 0.5f + engine::Random::Range(-0.1f, 0.1f);
-        const bool last = i == iconCount - 1;
         engine::Ref<engine::RectTransform> copyRef(copy);
         tw::Move(*copy, s + direction * distance, duration)
             ->SetEase(tw::Ease::OutCubic)
-            .OnComplete([self, copyRef, last, amount, callback] {
+            .OnComplete([self, copyRef, last, flight, callback] {
                 if (!self || !copyRef) return;
                 if (last) {
-                    self->MoveCloneAndCollect(amount, copyRef.get(), callback);
+                    self->MoveCloneAndCollect(flight, copyRef.get(), callback);
                 } else {
                     self->MoveCloneAndCollect(0, copyRef.get(), {});
                 }

@@ -11,7 +11,12 @@
 // Gains through AddResource(amount, animate) are tallied and shown once per
 // frame as "+<tally>". The row's first child (its visible content) is active
 // only while the count is above 0. Gains are reported to the statistics.
+//
+// An amount still flying to the counter (a quest's reward, whose claim is
+// already saved) is credited at once when the app pauses or quits or the row
+// is destroyed; its landing then adds nothing.
 #include <functional>
+#include <map>
 #include <string>
 
 #include "game/economy/ResourceType.h"
@@ -91,17 +96,29 @@ class ResourceController : public engine::MonoBehaviour {
     engine::RectTransform* CloneResourceIcon(int amount);
     // A copy of the icon under its parent, growing from 0 to the scale.
     engine::RectTransform* CloneResourceIcon(float scale);
-    void MoveCloneAndCollect(int amount, engine::RectTransform* copy, ResourceAddCallbackDelegate callback);
+    // Flies the copy to the counter; on landing the flight's amount is added
+    // (flight 0, or one already credited, adds nothing). Without a copy it
+    // lands at once.
+    void MoveCloneAndCollect(int flight, engine::RectTransform* copy, ResourceAddCallbackDelegate callback);
     void AddWithoutFlight(int amount, const ResourceAddCallbackDelegate& callback);
     engine::Routine SpendIconAnimationRoutine(engine::Ref<engine::Transform> target,
                                               ResourceSpendCallbackDelegate callback,
                                               engine::Ref<engine::RectTransform> copy);
 
   private:
+    // A new flight carrying `amount`; its id.
+    int Launch(int amount);
+    // Adds the flight's amount if it is still flying.
+    void Land(int flight);
+    // Adds every amount still flying.
+    void CreditFlying();
     // Writes a marked count once the save gap has passed, then raises the delayed event.
     void SaveIfMarked();
     // Writes a marked count now.
     void SaveNowIfMarked();
+
+    std::map<int, int> flying_;  // flight -> amount
+    int lastFlight_ = 0;
 };
 
 }  // namespace game

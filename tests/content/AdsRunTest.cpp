@@ -17,6 +17,7 @@
 #include "game/ui/OfferController.h"
 #include "platform/engine/core/StaticReset.h"
 #include "platform/partners/Mediation.h"
+#include "tests/content/QuestRecords.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -118,6 +119,7 @@ std::string OfferRun(AdsRunTest& test, const std::string& ads, testing_support::
 }
 
 TEST_F(AdsRunTest, ATappedOfferGrantsItsGemsOnASuccessfulAd) {
+    quest_records::ClaimFirstQuest(data.path());
     const std::string output = OfferRun(*this, "success", data);
     const std::string summary = SummaryOf(output);
     EXPECT_NE(summary.find(" gems=50 "), std::string::npos) << summary;

@@ -13,6 +13,7 @@
 #include "platform/engine/input/Touchscreen.h"
 #include "platform/engine/scene/Gizmos.h"
 #include "platform/engine/scene/Renderer.h"
+#include "tests/content/QuestRecords.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -34,8 +35,12 @@ class DevToolsRun : public ::testing::Test {
   protected:
     void TearDown() override { engine::ResetStatics(); }
 
+    // The chain's first quest already claimed: its reward adds no gems.
+    bool firstQuestClaimed = false;
+
     std::string Run(bool dev, const std::string& touches = "") {
         testing_support::TempDir data;
+        if (firstQuestClaimed) quest_records::ClaimFirstQuest(data.path());
         play::Options options;
         options.frames = 600;
         options.dev = dev;
@@ -64,6 +69,7 @@ TEST_F(DevToolsRun, ShippedRunHasNeither) {
 
 TEST_F(DevToolsRun, TappingTheGemButtonGrantsAThousandGems) {
     const std::string tap = "at 8s down 0 540 2220\nat 8.1s up 0\n";
+    firstQuestClaimed = true;
     const int without = std::stoi(Value(SummaryOf(Run(true)), "gems"));
     const std::string output = Run(true, tap);
     EXPECT_EQ(std::stoi(Value(SummaryOf(output), "gems")), without + 1000) << output;

@@ -268,6 +268,37 @@ TEST_F(ResourceTest, ScatteredIconsAddTheWholeAmountWhenTheLastLands) {
     EXPECT_EQ(gems()->addedResourceCountText->text, "");  // flights feed no gain text
 }
 
+// A reward still flying (its claim already saved) must not be lost when the
+// app pauses, quits or the row goes; the later landing adds nothing more.
+TEST_F(ResourceTest, AnAmountInFlightIsCreditedAtOnceWhenTheAppPausesQuitsOrTheRowGoes) {
+    for (int exit = 0; exit < 3; ++exit) {
+        std::filesystem::remove(data.path() / "prefs.json");
+        Restart();
+        std::filesystem::remove(data.path() / "statistics.ovrel");  // written as the last engine went
+        Build();
+        int calls = 0;
+        gems()->AddScatteredResource(20, {0, 0, 0}, 5, 1, [&] { ++calls; });
+        gems()->AddResource(3, {0, 0, 0}, true, {});
+        Steps(10);
+        ASSERT_EQ(gems()->GetResource(), 0) << "exit " << exit;
+        if (exit == 0) engine->SetPaused(true);
+        if (exit == 1) engine->Quit();
+        if (exit == 2) {
+            engine::Destroy(gems()->gameObject());
+            Step();
+        }
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("o_Gem_count"), 23) << "exit " << exit;
+        if (exit == 2) continue;
+        EXPECT_EQ(stats->data.totalGems, 23) << "exit " << exit;
+        if (exit == 0) engine->SetPaused(false);
+        Steps(120);
+        EXPECT_EQ(gems()->GetResource(), 23) << "the landing adds nothing, exit " << exit;
+        if (exit == 0) {
+            EXPECT_EQ(calls, 1) << "the landing still calls back";
+        }
+    }
+}
+
 TEST_F(ResourceTest, NoIconsAddNothing) {
     Build();
     int calls = 0;
