@@ -153,6 +153,7 @@ TEST_F(AdsRunTest, WithKnownAdUnitsTheBreakAndTheTappedOfferAreShownThroughTheMe
     const auto settings = elsewhere.path() / "keys.json";
     std::ofstream(settings) << R"({"maxsdk_applovinSdkKey": "max-key-secret-1",
         "maxsdk_adUnitAndroidInterstitial": "inter-unit-secret", "maxsdk_adUnitAndroidRewarded": "reward-unit-secret"})";
+    quest_records::ClaimFirstQuest(data.path());
     engine::partners::Mediation::AddAdUnit("inter-unit-secret");
     engine::partners::Mediation::AddAdUnit("reward-unit-secret");
     const std::string output = OfferRun(*this, "trevic", data, {"--sdk-settings", settings.string()});
