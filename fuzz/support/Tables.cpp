@@ -138,7 +138,8 @@ void CheckTable(const std::string& fileName, std::string_view text) {
         if (fileName == "pickups.json") FUZZ_CHECK(engine.HasPrefab("Pickup.Gem"));
     }
     if (errors == 0 && scene) {
-        if (fileName == "player.json") FUZZ_CHECK(engine.FindObjectOfType<game::PlayerUnit>() != nullptr);
+        // The player is built, though the first entry's crash landing keeps it inactive for a while.
+        if (fileName == "player.json") FUZZ_CHECK(engine.FindObjectOfType<game::PlayerUnit>(true) != nullptr);
         if (fileName == "ads.json")
             FUZZ_CHECK(engine.FindObjectOfType<ovrel::AdsIntegration::InterstitialManager>() != nullptr);
         if (fileName == "resources.json")
