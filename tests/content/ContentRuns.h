@@ -1,7 +1,7 @@
 #pragma once
-// What the content tests of the base share: a traced play run over a data
-// folder, its summary line, and a fixture that builds one authored definition
-// changed by an edit.
+// What the content tests share: a traced play run over a data folder, its
+// summary line, the lines of an output that hold a part, and a fixture that
+// builds one authored definition changed by an edit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "apps/play/Runner.h"
 #include "content/definitions/Definition.h"
@@ -45,6 +46,15 @@ inline std::string TracedRun(const std::filesystem::path& dataDir, double second
 inline std::string SummaryOf(const std::string& output) {
     const auto at = output.rfind("summary:");
     return at == std::string::npos ? "" : output.substr(at);
+}
+
+// From every line of `text` that holds `part`: the line from `part` on.
+inline std::vector<std::string> LinesWith(const std::string& text, const std::string& part) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(part) != std::string::npos) out.push_back(line.substr(line.find(part)));
+    return out;
 }
 
 using JsonEdit = std::function<void(nlohmann::ordered_json&)>;
