@@ -1,13 +1,15 @@
 #pragma once
-// What the content tests share: a traced play run over a data folder, its
-// summary line, the lines of an output that hold a part, and a fixture that
-// builds one authored definition changed by an edit.
+// What the content tests share: a `play` command line parsed, a play of one
+// on a fresh data folder, a traced play run over a data folder, its summary
+// line, the lines of an output that hold a part, and a fixture that builds
+// one authored definition changed by an edit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +23,41 @@
 #include "tests/support/EngineFixture.h"
 
 namespace content_runs {
+
+// The command line `play <args>` as play parses it: the options (none on a
+// bad line), the exit code and what it printed.
+struct ParsedArgs {
+    std::optional<play::Options> options;
+    int code = -1;
+    std::string out, err;
+};
+
+inline ParsedArgs ParseArgs(std::vector<std::string> args) {
+    args.insert(args.begin(), "play");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    ParsedArgs p;
+    p.options = play::ParseOptions(static_cast<int>(argv.size()), argv.data(), out, err, p.code);
+    p.out = out.str();
+    p.err = err.str();
+    return p;
+}
+
+// A play of `play <args>` on a fresh data folder, `afterStep` called after
+// every step; its output, empty on a bad line. The statics are reset after.
+inline std::string PlayFresh(std::vector<std::string> args,
+                             const std::function<void(engine::Engine&)>& afterStep = {}) {
+    testing_support::TempDir data;
+    args.insert(args.end(), {"--data-dir", data.path().string()});
+    const ParsedArgs parsed = ParseArgs(std::move(args));
+    EXPECT_TRUE(parsed.options) << parsed.err;
+    if (!parsed.options) return {};
+    std::ostringstream run;
+    EXPECT_EQ(play::Run(*parsed.options, run, afterStep), 0);
+    engine::ResetStatics();
+    return run.str();
+}
 
 // A traced play of `seconds` over `dataDir`, driven by the touch script at
 // `touch` when one is named; its output. The statics are reset after.
