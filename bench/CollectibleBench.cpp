@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "bench/BenchScene.h"
 #include "game/economy/CurrencyCollectibleMovementSystem.h"
 #include "game/economy/ResourceCollectable.h"
 #include "game/player/PlayerAccessor.h"
@@ -16,7 +16,6 @@
 #include "game/player/PlayerStatManager.h"
 #include "game/player/PlayerUnit.h"
 #include "platform/engine/core/Engine.h"
-#include "platform/engine/core/StaticReset.h"
 
 namespace {
 
@@ -24,11 +23,7 @@ using namespace engine;
 
 struct BenchPickups {
     explicit BenchPickups(int n) : count(n) {
-        EngineSettings settings;
-        settings.dataPath = std::filesystem::temp_directory_path() / "ovrel-bench-pickups";
-        engine = std::make_unique<Engine>(settings);
-        engine->RegisterScene(10, "Pickups", [] {});
-        engine->LoadScene(10);
+        engine = bench::StartEngine("ovrel-bench-pickups", "Pickups", false);
         engine->Build([&] {
             auto* stats = GameObject::Create("Stats")->AddComponent<game::PlayerStatManager>();
             stats->stats = {std::make_shared<game::Stat>(100.0f, game::Stat::Type::MaxHealth),
@@ -60,10 +55,7 @@ struct BenchPickups {
         for (auto* c : pickups) system->AddBehaviour(c);
         engine->StepFrames(3, 1.0 / 60.0);
     }
-    ~BenchPickups() {
-        engine.reset();
-        ResetStatics();
-    }
+    ~BenchPickups() { bench::StopEngine(engine); }
     int count;
     std::unique_ptr<Engine> engine;
     Transform* player = nullptr;

@@ -14,12 +14,12 @@
 #include <span>
 #include <vector>
 
+#include "bench/BenchScene.h"
 #include "content/Game.h"
 #include "content/arena/Arena.h"
 #include "game/enemies/EnemyMovementRaycastGeneratorJob.h"
 #include "game/enemies/EnemyMovementSystem.h"
 #include "platform/engine/core/Engine.h"
-#include "platform/engine/core/StaticReset.h"
 #include "platform/engine/jobs/Jobs.h"
 #include "platform/engine/jobs/TransformAccessArray.h"
 #include "platform/engine/physics/PhysicsCommands.h"
@@ -31,29 +31,15 @@ using namespace engine;
 // An arena with `enemies` registered enemies, stepped until the system runs.
 struct BenchArena {
     explicit BenchArena(int enemies) {
-        EngineSettings settings;
-        settings.dataPath = std::filesystem::temp_directory_path() / "ovrel-bench-enemies";
-        engine = std::make_unique<Engine>(settings);
-        content::RegisterGame(*engine);
-        engine->RegisterScene(10, "Arena", [] {});
-        engine->LoadScene(10);
-        content::ArenaOptions o;
-        o.enemies = enemies;
-        o.obstacles = enemies / 10;
-        o.innerRadius = 10;
-        o.outerRadius = 10 + static_cast<float>(enemies) / 50;  // about the same density at every size
-        o.obstacleRadius = o.outerRadius + 5;
-        arena = content::BuildArena(content::GameSetup{}, o);
+        engine = bench::StartEngine("ovrel-bench-enemies", "Arena", true);
+        arena = content::BuildArena(content::GameSetup{}, bench::ArenaFor(enemies));
         // Let the system start and register everyone.
         Jobs::SetSynchronous(true);
         engine->StepFrames(4, 1.0 / 60.0);
         Jobs::SetSynchronous(false);
         system = arena.system;
     }
-    ~BenchArena() {
-        engine.reset();
-        ResetStatics();
-    }
+    ~BenchArena() { bench::StopEngine(engine); }
     std::unique_ptr<Engine> engine;
     content::Arena arena;
     game::EnemyMovementSystem* system = nullptr;

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "bench/BenchScene.h"
 #include "content/Game.h"
 #include "content/enemies/CombatPrefabs.h"
 #include "content/scenes/Scenes.h"
@@ -18,7 +19,6 @@
 #include "game/enemies/EnemyUnit.h"
 #include "kit/pooling/PoolingManager.h"
 #include "platform/engine/core/Engine.h"
-#include "platform/engine/core/StaticReset.h"
 #include "platform/engine/jobs/Jobs.h"
 #include "platform/engine/physics/Collider.h"
 
@@ -28,12 +28,7 @@ using namespace engine;
 
 struct SpawnScene {
     explicit SpawnScene(int enemies) : count(enemies) {
-        EngineSettings settings;
-        settings.dataPath = std::filesystem::temp_directory_path() / "ovrel-bench-spawner";
-        engine = std::make_unique<Engine>(settings);
-        content::RegisterGame(*engine);
-        engine->RegisterScene(10, "Spawn", [] {});
-        engine->LoadScene(10);
+        engine = bench::StartEngine("ovrel-bench-spawner", "Spawn", true);
         recipe = content::CombatRecipe("Enemy.Melee");
         engine->Build([&] {
             recipe->startingPoolSize = enemies;
@@ -59,8 +54,7 @@ struct SpawnScene {
     }
     ~SpawnScene() {
         Jobs::SetSynchronous(false);
-        engine.reset();
-        ResetStatics();
+        bench::StopEngine(engine);
     }
     // Every enemy back in its pool, no handler left on it.
     void ReturnAll() {

@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchScene.h"
 #include "content/Game.h"
 #include "content/arena/Arena.h"
 #include "game/enemies/EnemyPoolable.h"
 #include "platform/engine/core/Engine.h"
-#include "platform/engine/core/StaticReset.h"
 #include "platform/engine/jobs/Jobs.h"
 #include "platform/tween/Tweens.h"
 
@@ -23,20 +23,9 @@ void BM_ArenaTeardown(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        EngineSettings settings;
-        settings.dataPath = std::filesystem::temp_directory_path() / "ovrel-bench-teardown";
-        auto e = std::make_unique<Engine>(settings);
-        content::RegisterGame(*e);
-        e->RegisterScene(10, "Arena", [] {});
+        auto e = bench::StartEngine("ovrel-bench-teardown", "Arena", true);
         e->RegisterScene(11, "Empty", [] {});
-        e->LoadScene(10);
-        content::ArenaOptions o;
-        o.enemies = n;
-        o.obstacles = n / 10;
-        o.innerRadius = 10;
-        o.outerRadius = 10 + static_cast<float>(n) / 50;
-        o.obstacleRadius = o.outerRadius + 5;
-        const content::Arena arena = content::BuildArena(content::GameSetup{}, o);
+        const content::Arena arena = content::BuildArena(content::GameSetup{}, bench::ArenaFor(n));
         std::vector<float> values(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
             float* v = &values[static_cast<std::size_t>(i)];
@@ -49,8 +38,7 @@ void BM_ArenaTeardown(benchmark::State& state) {
         e->LoadScene(11);
         state.PauseTiming();
         benchmark::DoNotOptimize(tween::TweenManager::current().activeCount());
-        e.reset();
-        ResetStatics();
+        bench::StopEngine(e);
         state.ResumeTiming();
     }
     state.counters["enemies"] = n;

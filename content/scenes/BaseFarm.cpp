@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/popups/PopupAnimator.h"
 #include "app/popups/PopupHider.h"
-#include "app/popups/PopupRenderOptimizer.h"
 #include "content/definitions/Definition.h"
 #include "content/economy/AuthoredCosts.h"
 #include "content/economy/EconomyPrefabs.h"
+#include "content/scenes/PopupParts.h"
 #include "content/scenes/Scenes.h"
 #include "game/base/FarmController.h"
 #include "game/base/FarmPipe.h"
@@ -29,7 +28,6 @@
 #include "game/ui/SeedPopup.h"
 #include "game/ui/UnlockPopup.h"
 #include "game/ui/WorkBenchPopup.h"
-#include "kit/scenes/CanvasVisibilityController.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/scene/ParticleSystem.h"
@@ -242,19 +240,8 @@ engine::Button* Button(const char* name, GameObject* parent, Vector2 position) {
 
 // A hidden popup over the screen with a centred panel and a close button.
 template <class P>
-P* Popup(const char* name, GameObject* canvas, GameObject** panel) {
-    GameObject* g = Child(name, canvas);
-    g->AddComponent<RectTransform>()->Stretch();
-    g->AddComponent<engine::Canvas>()->sortingOrder = 30;
-    g->AddComponent<engine::CanvasGroup>();
-    auto* visibility = g->AddComponent<ovrel::CanvasVisibilityController>();
-    visibility->startHidden = true;
-    visibility->alpha.useUnscaledTime = true;
-    visibility->alpha.smoothing = 15;
-    P* popup = g->AddComponent<P>();
-    g->AddComponent<ovrel::PopupRenderOptimizer>();
-    *panel = Element("Panel", g, {0, 0}, {900, 1100}, true);
-    (*panel)->AddComponent<ovrel::PopupAnimator>();
+P* FarmPopup(const char* name, GameObject* canvas, GameObject** panel) {
+    P* popup = Popup<P>(name, canvas, kCenter, {0, 0}, {900, 1100}, true, panel);
     Button("Close", *panel, {380, 480})->gameObject()->AddComponent<ovrel::PopupHider>();
     return popup;
 }
@@ -265,7 +252,7 @@ void BuildPopups(const FarmDef& f) {
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 30;
     GameObject* panel = nullptr;
 
-    auto* slot = Popup<game::FarmSlotPopup>("FarmSlotPopup", canvas, &panel);
+    auto* slot = FarmPopup<game::FarmSlotPopup>("FarmSlotPopup", canvas, &panel);
     slot->requestParameters = {ovrel::AdsIntegration::AdType::Rewarded, f.slotPlacement};
     slot->infoText = Label("Info", panel, {0, 100});
     Element("AdImage", slot->infoText->gameObject(), {0, 0}, {80, 80}, false)->SetActive(false);
@@ -273,7 +260,7 @@ void BuildPopups(const FarmDef& f) {
     slot->buyButton = Button("Buy", panel, {0, -300});
     slot->adsButton = Button("Ads", panel, {0, -300});
 
-    auto* unlock = Popup<game::UnlockPopup>("UnlockPopup", canvas, &panel);
+    auto* unlock = FarmPopup<game::UnlockPopup>("UnlockPopup", canvas, &panel);
     unlock->requestParameters = {ovrel::AdsIntegration::AdType::Rewarded, f.unlockPlacement};
     unlock->labelText = Label("Label", panel, {0, 350});
     unlock->desText = Label("Description", panel, {0, 250});
@@ -283,7 +270,7 @@ void BuildPopups(const FarmDef& f) {
     unlock->buyButton = Button("Buy", panel, {0, -300});
     unlock->AdsButton = Button("Ads", panel, {0, -300});
 
-    auto* seed = Popup<game::SeedPopup>("SeedPopup", canvas, &panel);
+    auto* seed = FarmPopup<game::SeedPopup>("SeedPopup", canvas, &panel);
     seed->gemAmountText = Label("GemAmount", panel, {0, 100});
     seed->notGemText = Label("NotEnoughGem", panel, {0, -150})->gameObject();
     seed->notGemText->GetComponent<engine::Text>()->text = "NOT ENOUGH GEM";
@@ -291,7 +278,7 @@ void BuildPopups(const FarmDef& f) {
     seed->notSpaceText->GetComponent<engine::Text>()->text = "NO EMPTY FARM SLOT";
     seed->buyButton = Button("Buy", panel, {0, -300});
 
-    auto* bench = Popup<game::WorkBenchPopup>("WorkBenchPopup", canvas, &panel);
+    auto* bench = FarmPopup<game::WorkBenchPopup>("WorkBenchPopup", canvas, &panel);
     bench->ingotCostText = Label("Ingots", panel, {-200, 100});
     bench->gemCostText = Label("Gems", panel, {200, 100});
     bench->notEnoughText = Label("NotEnough", panel, {0, -150});

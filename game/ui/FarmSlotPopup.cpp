@@ -25,20 +25,9 @@ void FarmSlotPopup::OnDestroy() {
 void FarmSlotPopup::SetInfo(FarmSlot& slot) {
     farmSlot = &slot;
     farmSlotCost = slot.GetCostInfo();
-    if (slot.isBuyFromAds) {
-        purchase::SetShown(buyButton.get(), false);
-        purchase::SetShown(adsButton.get(), true);
-        purchase::SetShown(notEnoughText.get(), false);
-        if (engine::Text* t = infoText.get()) t->text.clear();
-        purchase::SetShown(purchase::AdImage(infoText.get()), true);
-    } else {
-        purchase::SetShown(purchase::AdImage(infoText.get()), false);
-        purchase::SetShown(adsButton.get(), false);
-        const bool enough = farmSlotCost.HasEnoughResources();
-        purchase::SetShown(buyButton.get(), enough);
-        purchase::SetShown(notEnoughText.get(), !enough);
-        SetResourceSprite(farmSlotCost.resourceType, farmSlotCost.amount);
-    }
+    purchase::ShowPaymentOptions(slot.isBuyFromAds, farmSlotCost, buyButton.get(), adsButton.get(),
+                                 infoText.get(), notEnoughText.get());
+    if (!slot.isBuyFromAds) SetResourceSprite(farmSlotCost.resourceType, farmSlotCost.amount);
     Show();
 }
 
@@ -72,15 +61,9 @@ void FarmSlotPopup::AdsButtonOnTap() {
 }
 
 void FarmSlotPopup::AfterRewarded(ovrel::AdsIntegration::AdResult result) {
-    if (result != ovrel::AdsIntegration::AdResult::Success) {
-        adSlot_ = nullptr;  // one answer per request
-        purchase::ShowAdErrorToast();
-        return;
-    }
-    FarmSlot* slot = adSlot_.get();
-    adSlot_ = nullptr;
-    if (Open(slot)) purchase::TracePurchase("FarmSlotPopup", *slot, nullptr);
-    Hide();
+    purchase::AfterRewarded(result, adSlot_, *this, [this](FarmSlot* slot) {
+        if (Open(slot)) purchase::TracePurchase("FarmSlotPopup", *slot, nullptr);
+    });
 }
 
 }  // namespace game

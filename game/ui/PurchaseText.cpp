@@ -16,6 +16,23 @@ void SetShown(engine::Component* c, bool shown) {
     if (c) c->gameObject()->SetActive(shown);
 }
 
+void ShowPaymentOptions(bool byAd, const ResourceCost& cost, engine::Button* buy, engine::Button* ads,
+                        engine::Text* info, engine::Text* notEnough) {
+    if (byAd) {
+        SetShown(buy, false);
+        SetShown(ads, true);
+        SetShown(notEnough, false);
+        if (info) info->text.clear();
+        SetShown(AdImage(info), true);
+    } else {
+        SetShown(AdImage(info), false);
+        SetShown(ads, false);
+        const bool enough = cost.HasEnoughResources();
+        SetShown(buy, enough);
+        SetShown(notEnough, !enough);
+    }
+}
+
 std::string PriceWord(ResourceType type) {
     switch (type) {
         case ResourceType::DungeonTicket:

@@ -27,20 +27,9 @@ void UnlockPopup::SetInfo(UnlockableInteractable& target) {
     resourceCost = target.GetUnlockCost();
     if (engine::Text* t = labelText.get()) t->text = target.GetLabel();
     if (engine::Text* t = desText.get()) t->text = target.GetDescription();
-    if (target.isBuyFromAds) {
-        purchase::SetShown(buyButton.get(), false);
-        purchase::SetShown(AdsButton.get(), true);
-        purchase::SetShown(notEnoughText.get(), false);
-        if (engine::Text* t = infoText.get()) t->text.clear();
-        purchase::SetShown(purchase::AdImage(infoText.get()), true);
-    } else {
-        purchase::SetShown(purchase::AdImage(infoText.get()), false);
-        purchase::SetShown(AdsButton.get(), false);
-        const bool enough = resourceCost.HasEnoughResources();
-        purchase::SetShown(buyButton.get(), enough);
-        purchase::SetShown(notEnoughText.get(), !enough);
-        SetResourceSprite(resourceCost.resourceType, resourceCost.amount);
-    }
+    purchase::ShowPaymentOptions(target.isBuyFromAds, resourceCost, buyButton.get(), AdsButton.get(),
+                                 infoText.get(), notEnoughText.get());
+    if (!target.isBuyFromAds) SetResourceSprite(resourceCost.resourceType, resourceCost.amount);
     Show();
 }
 
@@ -67,18 +56,12 @@ void UnlockPopup::AdsButtonOnTap() {
 }
 
 void UnlockPopup::AfterRewarded(ovrel::AdsIntegration::AdResult result) {
-    if (result != ovrel::AdsIntegration::AdResult::Success) {
-        adItem_ = nullptr;  // one answer per request
-        purchase::ShowAdErrorToast();
-        return;
-    }
-    UnlockableInteractable* item = adItem_.get();
-    adItem_ = nullptr;
-    if (item && !item->IsUnlocked()) {
-        item->Unlock();
-        purchase::TracePurchase("UnlockPopup", *item, nullptr);
-    }
-    Hide();
+    purchase::AfterRewarded(result, adItem_, *this, [](UnlockableInteractable* item) {
+        if (item && !item->IsUnlocked()) {
+            item->Unlock();
+            purchase::TracePurchase("UnlockPopup", *item, nullptr);
+        }
+    });
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/ui/OfferController.h"
 #include "platform/engine/core/StaticReset.h"
 #include "platform/partners/Mediation.h"
+#include "tests/content/ContentRuns.h"
 #include "tests/content/QuestRecords.h"
 #include "tests/support/EngineFixture.h"
 
@@ -25,13 +26,10 @@ namespace {
 namespace Ads = ovrel::AdsIntegration;
 
 std::optional<play::Options> Parse(std::vector<std::string> args, int& code, std::string& err) {
-    args.insert(args.begin(), "play");
-    std::vector<const char*> argv;
-    for (const auto& a : args) argv.push_back(a.c_str());
-    std::ostringstream out, errStream;
-    auto options = play::ParseOptions(static_cast<int>(argv.size()), argv.data(), out, errStream, code);
-    err = errStream.str();
-    return options;
+    content_runs::ParsedArgs parsed = content_runs::ParseArgs(std::move(args));
+    code = parsed.code;
+    err = parsed.err;
+    return std::move(parsed.options);
 }
 
 class AdsRunTest : public ::testing::Test {
@@ -52,10 +50,7 @@ class AdsRunTest : public ::testing::Test {
     }
 };
 
-std::string SummaryOf(const std::string& output) {
-    const auto at = output.rfind("summary:");
-    return at == std::string::npos ? "" : output.substr(at);
-}
+using content_runs::SummaryOf;
 
 TEST_F(AdsRunTest, TheFirstInterstitialBreakComesAMinuteIntoTheBaseWithEachProvider) {
     struct Case {

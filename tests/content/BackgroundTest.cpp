@@ -13,15 +13,14 @@
 
 #include "app/analytics/Analytics.h"
 #include "app/input/JoystickManager.h"
-#include "apps/play/Runner.h"
 #include "content/Game.h"
 #include "game/player/PlayerAccessor.h"
 #include "game/player/PlayerMovementController.h"
-#include "platform/engine/core/StaticReset.h"
 #include "platform/engine/input/TouchScript.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/tween/Tweens.h"
 #include "sdk/Trevic.h"
+#include "tests/content/ContentRuns.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -118,24 +117,9 @@ struct PlayRun {
 };
 
 PlayRun Play(std::vector<std::string> args, const std::function<void(engine::Engine&)>& afterStep = {}) {
-    testing_support::TempDir data;
-    args.insert(args.begin(), "play");
-    args.push_back("--data-dir");
-    args.push_back(data.path().string());
-    std::vector<const char*> argv;
-    for (const auto& a : args) argv.push_back(a.c_str());
-    std::ostringstream out, err;
-    int code = -1;
-    const auto options = play::ParseOptions(static_cast<int>(argv.size()), argv.data(), out, err, code);
-    EXPECT_TRUE(options) << err.str();
-    if (!options) return {};
-    std::ostringstream run;
-    EXPECT_EQ(play::Run(*options, run, afterStep), 0);
-    engine::ResetStatics();
-    PlayRun r{run.str(), ""};
-    const auto at = r.output.rfind("summary:");
-    if (at != std::string::npos) r.summary = r.output.substr(at);
-    return r;
+    std::string output = content_runs::PlayFresh(std::move(args), afterStep);
+    std::string summary = content_runs::SummaryOf(output);
+    return {std::move(output), std::move(summary)};
 }
 
 // The `x,y,z` after "player=" in a summary.

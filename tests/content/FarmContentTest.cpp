@@ -6,14 +6,11 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "apps/play/Runner.h"
 #include "content/definitions/Definition.h"
-#include "content/economy/EconomyPrefabs.h"
 #include "content/scenes/Scenes.h"
 #include "game/base/FarmController.h"
-#include "platform/engine/core/StaticReset.h"
+#include "tests/content/ContentRuns.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -27,16 +24,7 @@ TEST(FarmRun, APlantedSlotYieldsAndTheTimeAwayIsCreditedOnce) {
     std::ofstream(data.path() / "DungeonData.ovrel")
         << R"({"inDungeon":true,"currentDungeonIndex":0,"availableDungeonTime":10,"lastTotalDungeonTime":60,)"
         << R"("exitedDungeonWithoutFinishing":false,"lastDungeonExitTime":0})";
-    auto run = [&] {
-        play::Options o;
-        o.seconds = 40;
-        o.trace = true;
-        o.dataDir = data.path();
-        std::ostringstream out;
-        EXPECT_EQ(play::Run(o, out), 0);
-        engine::ResetStatics();
-        return out.str();
-    };
+    auto run = [&] { return content_runs::TracedRun(data.path(), 40); };
     const std::string first = run();
     EXPECT_NE(first.find("farm=200000 seeds=1 boosters=1"), std::string::npos)
         << first.substr(first.rfind("summary:"));
@@ -50,30 +38,11 @@ TEST(FarmRun, APlantedSlotYieldsAndTheTimeAwayIsCreditedOnce) {
     EXPECT_NE(second.find("farm=200000"), std::string::npos);
 }
 
-class FarmDefinitionTest : public testing_support::EngineTest {
+class FarmDefinitionTest : public content_runs::DefinitionTest {
   protected:
-    testing_support::TempDir folder;
-
     // BuildFarm on the authored farm.json changed by `edit`; the error's text, empty when none.
-    std::string BuildWith(const std::function<void(nlohmann::ordered_json&)>& edit) {
-        std::ifstream in(kData / "farm.json");
-        nlohmann::ordered_json j = nlohmann::ordered_json::parse(in);
-        edit(j);
-        std::ofstream(folder.path() / "farm.json", std::ios::trunc) << j.dump(2);
-        std::filesystem::copy_file(kData / "pickups.json", folder.path() / "pickups.json",
-                                   std::filesystem::copy_options::overwrite_existing);
-        content::GameSetup setup;
-        setup.dataFolder = folder.path();
-        content::RegisterEconomyPrefabs(*engine, setup);
-        std::string error;
-        engine->Build([&] {
-            try {
-                content::BuildFarm(setup);
-            } catch (const content::DefinitionError& e) {
-                error = e.what();
-            }
-        });
-        return error;
+    std::string BuildWith(const content_runs::JsonEdit& edit) {
+        return BuildEdited("farm.json", edit, content::BuildFarm);
     }
 };
 

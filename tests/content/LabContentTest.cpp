@@ -8,48 +8,26 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "apps/play/Runner.h"
 #include "content/definitions/Definition.h"
-#include "content/economy/EconomyPrefabs.h"
 #include "content/scenes/Scenes.h"
 #include "game/base/LabController.h"
 #include "game/base/Spaceship.h"
 #include "game/base/Workbench.h"
-#include "platform/engine/core/StaticReset.h"
-#include "platform/engine/input/TouchScript.h"
+#include "tests/content/ContentRuns.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
 const std::filesystem::path kData = OVREL_CONTENT_DATA_DIR;
 
-std::string SummaryOf(const std::string& output) {
-    const auto at = output.rfind("summary:");
-    return at == std::string::npos ? "" : output.substr(at);
-}
-
-std::string RunPlay(const std::filesystem::path& dataDir, double seconds, const std::string& touch = {}) {
-    play::Options o;
-    o.seconds = seconds;
-    o.trace = true;
-    o.dataDir = dataDir;
-    if (!touch.empty()) {
-        std::ifstream in(touch);
-        const auto script = engine::TouchScript::Parse(in);
-        EXPECT_TRUE(script.ok()) << touch;
-        o.touches = script.events();
-    }
-    std::ostringstream out;
-    EXPECT_EQ(play::Run(o, out), 0);
-    engine::ResetStatics();
-    return out.str();
-}
+using content_runs::SummaryOf;
+using content_runs::TracedRun;
 
 // A first run plays the crash landing once and writes the lab's first record;
 // the second run does not crash again.
 TEST(LabRun, TheFirstEntryCrashesAndWritesTheRecord) {
     testing_support::TempDir data;
-    const std::string first = RunPlay(data.path(), 12);
+    const std::string first = TracedRun(data.path(), 12);
     EXPECT_NE(first.find("trace: spaceship crash at "), std::string::npos);
     EXPECT_NE(first.find("trace: spaceship crash impact at "), std::string::npos);
     EXPECT_NE(first.find("trace: lab interactable: LabDoor "), std::string::npos);
@@ -61,7 +39,7 @@ TEST(LabRun, TheFirstEntryCrashesAndWritesTheRecord) {
     record << in.rdbuf();
     EXPECT_EQ(record.str(),
               R"({"spaceshipCrashed":true,"labDoorUnlocked":false,"repairedSpaceshipPartIndexes":[]})");
-    const std::string second = RunPlay(data.path(), 8);
+    const std::string second = TracedRun(data.path(), 8);
     EXPECT_EQ(second.find("trace: spaceship crash at "), std::string::npos);
 }
 
@@ -73,7 +51,7 @@ TEST(LabRun, TheTakeOffScriptErasesTheGameAndLoadsANewOne) {
     std::ofstream(data.path() / "LabData.ovrel")
         << R"({"spaceshipCrashed":true,"labDoorUnlocked":true,"repairedSpaceshipPartIndexes":[0,1,2]})";
     std::ofstream(data.path() / "WorkbenchState.ovrel") << R"({"isUnlocked":true})";
-    const std::string before = RunPlay(data.path(), 6.5);
+    const std::string before = TracedRun(data.path(), 6.5);
     EXPECT_NE(SummaryOf(before).find(" labDoor=true parts=3/3 smoke=0 workbench=true"), std::string::npos)
         << SummaryOf(before);
     const auto gems = [](const std::string& out) {
@@ -81,7 +59,7 @@ TEST(LabRun, TheTakeOffScriptErasesTheGameAndLoadsANewOne) {
         const auto at = s.find(" gems=");
         return at == std::string::npos ? std::string("?") : s.substr(at, s.find(' ', at + 1) - at);
     };
-    const std::string run = RunPlay(data.path(), 22, (kData / "touch" / "takeoff.touch").string());
+    const std::string run = TracedRun(data.path(), 22, (kData / "touch" / "takeoff.touch").string());
     EXPECT_NE(run.find("trace: spaceship take-off: sparks at "), std::string::npos) << run;
     EXPECT_NE(run.find("trace: spaceship take-off: fly at "), std::string::npos);
     EXPECT_NE(run.find("trace: spaceship take-off: erase at "), std::string::npos);
@@ -93,30 +71,11 @@ TEST(LabRun, TheTakeOffScriptErasesTheGameAndLoadsANewOne) {
     EXPECT_EQ(run.find("error:"), std::string::npos);
 }
 
-class LabDefinitionTest : public testing_support::EngineTest {
+class LabDefinitionTest : public content_runs::DefinitionTest {
   protected:
-    testing_support::TempDir folder;
-
     // BuildLab on the authored lab.json changed by `edit`; the error's text, empty when none.
-    std::string BuildWith(const std::function<void(nlohmann::ordered_json&)>& edit) {
-        std::ifstream in(kData / "lab.json");
-        nlohmann::ordered_json j = nlohmann::ordered_json::parse(in);
-        edit(j);
-        std::ofstream(folder.path() / "lab.json", std::ios::trunc) << j.dump(2);
-        std::filesystem::copy_file(kData / "pickups.json", folder.path() / "pickups.json",
-                                   std::filesystem::copy_options::overwrite_existing);
-        content::GameSetup setup;
-        setup.dataFolder = folder.path();
-        content::RegisterEconomyPrefabs(*engine, setup);
-        std::string error;
-        engine->Build([&] {
-            try {
-                content::BuildLab(setup);
-            } catch (const content::DefinitionError& e) {
-                error = e.what();
-            }
-        });
-        return error;
+    std::string BuildWith(const content_runs::JsonEdit& edit) {
+        return BuildEdited("lab.json", edit, content::BuildLab);
     }
 };
 

@@ -11,17 +11,12 @@
 #include "apps/play/Runner.h"
 #include "content/Game.h"
 #include "kit/scenes/SceneLoader.h"
+#include "tests/content/ContentRuns.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
-std::vector<std::string> LinesWith(const std::string& text, const std::string& part) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (line.find(part) != std::string::npos) out.push_back(line.substr(line.find(part)));
-    return out;
-}
+using content_runs::LinesWith;
 
 TEST(PartnersRun, TracedThePartnersStartInSequenceOrderWithTheirKeysMasked) {
     testing_support::TempDir data;

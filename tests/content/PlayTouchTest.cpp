@@ -9,33 +9,17 @@
 #include "content/Game.h"
 #include "platform/engine/core/StaticReset.h"
 #include "platform/engine/input/TouchScript.h"
+#include "tests/content/ContentRuns.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
 const std::string kDragUp = std::string(OVREL_CONTENT_DATA_DIR) + "/touch/drag-up.touch";
 
-struct Parsed {
-    std::optional<play::Options> options;
-    int code = -1;
-    std::string out, err;
-};
+using content_runs::SummaryOf;
 
-Parsed Parse(std::vector<std::string> args) {
-    args.insert(args.begin(), "play");
-    std::vector<const char*> argv;
-    for (const auto& a : args) argv.push_back(a.c_str());
-    std::ostringstream out, err;
-    Parsed p;
-    p.options = play::ParseOptions(static_cast<int>(argv.size()), argv.data(), out, err, p.code);
-    p.out = out.str();
-    p.err = err.str();
-    return p;
-}
-
-std::string SummaryOf(const std::string& output) {
-    const auto at = output.rfind("summary:");
-    return at == std::string::npos ? "" : output.substr(at);
+content_runs::ParsedArgs Parse(std::vector<std::string> args) {
+    return content_runs::ParseArgs(std::move(args));
 }
 
 class PlayTouchTest : public ::testing::Test {

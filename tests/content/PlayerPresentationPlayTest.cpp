@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "apps/play/Runner.h"
-#include "platform/engine/core/StaticReset.h"
+#include "tests/content/ContentRuns.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -16,23 +14,9 @@ namespace {
 const std::string kTouch = std::string(OVREL_CONTENT_DATA_DIR) + "/touch/";
 
 std::string PlaySummary(std::vector<std::string> args, std::string* output = nullptr) {
-    testing_support::TempDir data;
-    args.insert(args.begin(), "play");
-    args.push_back("--data-dir");
-    args.push_back(data.path().string());
-    std::vector<const char*> argv;
-    for (const auto& a : args) argv.push_back(a.c_str());
-    std::ostringstream out, err, run;
-    int code = -1;
-    const auto options = play::ParseOptions(static_cast<int>(argv.size()), argv.data(), out, err, code);
-    EXPECT_TRUE(options) << err.str();
-    if (!options) return {};
-    EXPECT_EQ(play::Run(*options, run, {}), 0);
-    engine::ResetStatics();
-    const std::string text = run.str();
+    const std::string text = content_runs::PlayFresh(std::move(args));
     if (output) *output = text;
-    const auto at = text.rfind("summary:");
-    return at == std::string::npos ? std::string() : text.substr(at);
+    return content_runs::SummaryOf(text);
 }
 
 float Field(const std::string& summary, const std::string& name) {

@@ -6,9 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "apps/play/Runner.h"
 #include "content/Game.h"
 #include "content/definitions/Definition.h"
 #include "content/quests/QuestChain.h"
@@ -17,8 +15,8 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/ResourceQuestSO.h"
 #include "game/quests/TutorialManager.h"
-#include "platform/engine/core/StaticReset.h"
 #include "platform/engine/scene/Assets.h"
+#include "tests/content/ContentRuns.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -33,14 +31,7 @@ void SeedGems(const std::filesystem::path& folder, int gems) {
 TEST(QuestRun, GemsGatheredBeforeClaimTheFirstQuestAndMoveTheTutorialOn) {
     testing_support::TempDir data;
     SeedGems(data.path(), 40);
-    play::Options o;
-    o.seconds = 12;
-    o.trace = true;
-    o.dataDir = data.path();
-    std::ostringstream out;
-    EXPECT_EQ(play::Run(o, out), 0);
-    engine::ResetStatics();
-    const std::string text = out.str();
+    const std::string text = content_runs::TracedRun(data.path(), 12);
     const std::string summary = text.substr(text.rfind("summary:"));
     EXPECT_NE(summary.find(" quests=BuySeed claimed=1 tutorial=1"), std::string::npos) << summary;
     for (const char* line : {"trace: quest added: GatherGems", "trace: quest progress: GatherGems 40/30",
@@ -60,16 +51,7 @@ TEST(QuestRun, TheTakeOffRestartsTheQuestsAndTheTutorial) {
     std::ofstream(data.path() / "Tutorial.ovrel") << R"({"tutorialIndex":2})";
     std::ofstream(data.path() / "CompletedQuests.ovrel")
         << R"({"data":[{"value":true,"key":"GatherGems"},{"value":true,"key":"BuySeed"}]})";
-    play::Options o;
-    o.seconds = 22;
-    o.trace = true;
-    o.dataDir = data.path();
-    std::ifstream script(kData / "touch" / "takeoff.touch");
-    o.touches = engine::TouchScript::Parse(script).events();
-    std::ostringstream out;
-    EXPECT_EQ(play::Run(o, out), 0);
-    engine::ResetStatics();
-    const std::string text = out.str();
+    const std::string text = content_runs::TracedRun(data.path(), 22, kData / "touch" / "takeoff.touch");
     const auto erase = text.find("trace: spaceship take-off: erase at ");
     ASSERT_NE(erase, std::string::npos) << text;
     EXPECT_NE(text.find("trace: quest added: PlantSeed"), std::string::npos);

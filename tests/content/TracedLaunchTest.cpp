@@ -6,17 +6,12 @@
 #include <vector>
 
 #include "apps/play/Runner.h"
+#include "tests/content/ContentRuns.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
-std::vector<std::string> LinesWith(const std::string& text, const std::string& part) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (line.find(part) != std::string::npos) out.push_back(line.substr(line.find(part)));
-    return out;
-}
+using content_runs::LinesWith;
 
 std::string TracedRun(std::optional<engine::Rect> safeArea = {}) {
     testing_support::TempDir data;

@@ -26,7 +26,11 @@ const AdRequest kInterstitial{AdType::Interstitial, ""};
 
 class AdsManagerTest : public testing_support::EngineTest {
   protected:
-    AdsManagerTest() {
+    AdsManagerTest() { BuildManager(); }
+
+    // The ads object with the manual provider and the manager, whose
+    // confirmed results are recorded as "confirmed <type> <item> <result>".
+    void BuildManager() {
         engine->Build([this] {
             adsObject = engine::GameObject::Create("Ads");
             provider = adsObject->AddComponent<ManualProvider>();
@@ -183,15 +187,7 @@ TEST_F(AdsManagerTest, ProviderAndCallerFaultsEachEndInOneAnswer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        engine->Build([this] {
-            adsObject = engine::GameObject::Create("Ads");
-            provider = adsObject->AddComponent<ManualProvider>();
-            manager = adsObject->AddComponent<AdsManager>();
-        });
-        manager->AdResultConfirmedEvent.Add([this](const AdRequest& r, AdResult result) {
-            events.push_back("confirmed " + std::string(Ads::ToString(r.adType)) + " " + r.rwItem + " " +
-                             Ads::ToString(result));
-        });
+        BuildManager();
         events.clear();
         Step();
         c.act();

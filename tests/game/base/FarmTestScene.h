@@ -64,6 +64,32 @@ inline engine::Text* MakeText(const std::string& name, GameObject* parent) {
     return GameObject::Create(name, &parent->transform())->AddComponent<engine::Text>();
 }
 
+// The unlock popup with its buttons, label, description, price and
+// not-enough texts.
+inline game::UnlockPopup* MakeUnlockPopup() {
+    auto* popup = MakePopup<game::UnlockPopup>("UnlockPopup");
+    GameObject* g = popup->gameObject();
+    popup->buyButton = MakeButton("Buy", g);
+    popup->AdsButton = MakeButton("Ads", g);
+    popup->labelText = MakeText("Label", g);
+    popup->desText = MakeText("Des", g);
+    popup->infoText = MakeText("Info", g);
+    popup->notEnoughText = MakeText("NotEnough", g);
+    return popup;
+}
+
+// The workbench popup with its buy button, texts and amount slider.
+inline game::WorkBenchPopup* MakeWorkBenchPopup() {
+    auto* popup = MakePopup<game::WorkBenchPopup>("WorkBenchPopup");
+    GameObject* g = popup->gameObject();
+    popup->buyButton = MakeButton("Buy", g);
+    popup->notEnoughText = MakeText("NotEnough", g);
+    popup->ingotCostText = MakeText("Ingots", g);
+    popup->gemCostText = MakeText("Gems", g);
+    popup->slider = GameObject::Create("Slider", &g->transform())->AddComponent<engine::Slider>();
+    return popup;
+}
+
 class FarmTest : public testing_support::EngineTest {
   protected:
     std::vector<ResourceCost> slotCosts{Gems(0), Gems(30), Ad(), Gems(50)};
@@ -170,15 +196,8 @@ class FarmTest : public testing_support::EngineTest {
             adImage->SetActive(false);
             slotPopup->notEnoughText = MakeText("NotEnough", sp);
 
-            unlockPopup = MakePopup<game::UnlockPopup>("UnlockPopup");
+            unlockPopup = MakeUnlockPopup();
             unlockPopup->requestParameters.rwItem = "unlock";
-            GameObject* up = unlockPopup->gameObject();
-            unlockPopup->buyButton = MakeButton("Buy", up);
-            unlockPopup->AdsButton = MakeButton("Ads", up);
-            unlockPopup->labelText = MakeText("Label", up);
-            unlockPopup->desText = MakeText("Des", up);
-            unlockPopup->infoText = MakeText("Info", up);
-            unlockPopup->notEnoughText = MakeText("NotEnough", up);
 
             seedPopup = MakePopup<game::SeedPopup>("SeedPopup");
             GameObject* seedp = seedPopup->gameObject();
@@ -187,14 +206,7 @@ class FarmTest : public testing_support::EngineTest {
             seedPopup->notGemText = GameObject::Create("NotGem", &seedp->transform());
             seedPopup->notSpaceText = GameObject::Create("NotSpace", &seedp->transform());
 
-            benchPopup = MakePopup<game::WorkBenchPopup>("WorkBenchPopup");
-            GameObject* bp = benchPopup->gameObject();
-            benchPopup->buyButton = MakeButton("Buy", bp);
-            benchPopup->notEnoughText = MakeText("NotEnough", bp);
-            benchPopup->ingotCostText = MakeText("Ingots", bp);
-            benchPopup->gemCostText = MakeText("Gems", bp);
-            benchPopup->slider =
-                GameObject::Create("Slider", &bp->transform())->AddComponent<engine::Slider>();
+            benchPopup = MakeWorkBenchPopup();
             if (extra) extra();
         });
         Step();

@@ -143,21 +143,8 @@ class LabTest : public testing_support::EngineTest {
 
         toast = MakePopup<ovrel::ToastMessagePopup>("ToastMessagePopup");
         toast->messageLabel = MakeText("Message", toast->gameObject());
-        unlockPopup = MakePopup<game::UnlockPopup>("UnlockPopup");
-        GameObject* up = unlockPopup->gameObject();
-        unlockPopup->buyButton = MakeButton("Buy", up);
-        unlockPopup->AdsButton = MakeButton("Ads", up);
-        unlockPopup->labelText = MakeText("Label", up);
-        unlockPopup->desText = MakeText("Des", up);
-        unlockPopup->infoText = MakeText("Info", up);
-        unlockPopup->notEnoughText = MakeText("NotEnough", up);
-        benchPopup = MakePopup<game::WorkBenchPopup>("WorkBenchPopup");
-        GameObject* bp = benchPopup->gameObject();
-        benchPopup->buyButton = MakeButton("Buy", bp);
-        benchPopup->notEnoughText = MakeText("NotEnough", bp);
-        benchPopup->ingotCostText = MakeText("Ingots", bp);
-        benchPopup->gemCostText = MakeText("Gems", bp);
-        benchPopup->slider = GameObject::Create("Slider", &bp->transform())->AddComponent<engine::Slider>();
+        unlockPopup = farm_test::MakeUnlockPopup();
+        benchPopup = farm_test::MakeWorkBenchPopup();
         repairPopup = MakePopup<game::RepairStationPopup>("RepairStationPopup");
         repairPopup->parent = &GameObject::Create("Rows", &repairPopup->transform())->transform();
         repairPopup->repairPart = "TestRepairRow";
