@@ -114,11 +114,13 @@ class ColliderSnapshot {
     void ForEachMeetingInRange(const CellRange& range, const Bounds& box, F&& f) const;
     template <class Test>
     int CollectOverlaps(const Bounds& bounds, QueryFilter filter, Test&& test, std::span<int> out) const;
-    // Visits the shapes whose bounds meet a sphere of radius r swept from o
-    // along d, one grid cell of the sweep at a time; stops before a cell that
-    // begins at a distance for which `stopAt` says true.
-    template <class Stop, class Visit>
-    void SweepCells(Vector3 o, Vector3 d, float r, float maxDistance, Stop&& stopAt, Visit&& visit) const;
+    // Walks a sphere of radius r swept from o along d one grid cell of the
+    // sweep at a time: calls visitStep(range, box) with the cells and the
+    // bounds of each step; stops before a step that begins at a distance for
+    // which `stopAt` says true.
+    template <class Stop, class VisitStep>
+    void SweepCells(Vector3 o, Vector3 d, float r, float maxDistance, Stop&& stopAt,
+                    VisitStep&& visitStep) const;
 
     std::vector<ShapeData> shapes_;
     std::vector<Collider*> colliders_;

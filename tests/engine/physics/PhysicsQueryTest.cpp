@@ -214,6 +214,49 @@ TEST_F(PhysicsQueryTest, TheGridAnswersExactlyLikeABruteForceScan) {
     EXPECT_GT(hits, 500);  // the scene is dense enough to mean something
 }
 
+// Short casts visit the cells of their whole sweep at once instead of walking
+// the grid: the same answers, also along the axes (direction components of
+// exactly zero), from inside shapes and for rays.
+TEST_F(PhysicsQueryTest, ShortCastsAnswerExactlyLikeABruteForceScan) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> pos(-20, 20), size(0.2f, 2), unit(-1, 1), angle(0, 360);
+    for (int i = 0; i < 400; ++i) {
+        const Vector3 p{pos(rng), pos(rng) * 0.05f, pos(rng)};
+        switch (i % 3) {
+            case 0:
+                Sphere(p, size(rng) * 0.5f);
+                break;
+            case 1:
+                Box(p, {size(rng), size(rng), size(rng)}, Quaternion::Euler(0, angle(rng), 0));
+                break;
+            default:
+                Capsule(p, size(rng) * 0.3f, size(rng) * 2);
+        }
+    }
+    auto snap = engine->service<PhysicsWorld>().Snapshot();
+    const Vector3 axes[] = {Vector3::forward(), Vector3::right(), -Vector3::forward(),
+                            -Vector3::right(),  Vector3::up(),    Vector3{1, 0, 1}.normalized()};
+    const float distances[] = {0, 0.5f, 2, 6, 12};
+    const float radii[] = {0, 0.3f, 1};
+    int hits = 0;
+    for (int k = 0; k < 3000; ++k) {
+        const Vector3 o{pos(rng), pos(rng) * 0.05f, pos(rng)};
+        const Vector3 d =
+            k % 3 == 0 ? axes[k / 3 % 6] : Vector3{unit(rng), unit(rng) * 0.3f, unit(rng)}.normalized();
+        const float dist = distances[k % 5];
+        const float r = radii[k % 3];
+        RaycastHit g, bf;
+        const bool hg = snap->Cast(o, r, d, dist, QueryFilter{}, g);
+        const bool hb = testing_support::CastBruteForce(*snap, o, r, d, dist, QueryFilter{}, bf);
+        ASSERT_EQ(hg, hb) << "cast " << k;
+        if (!hg) continue;
+        ++hits;
+        ASSERT_EQ(g.colliderInstanceID, bf.colliderInstanceID) << "cast " << k;
+        ASSERT_EQ(g.distance, bf.distance) << "cast " << k;
+    }
+    EXPECT_GT(hits, 300);  // dense enough to mean something
+}
+
 TEST_F(PhysicsQueryTest, ContactPairsAroundBodiesAreFoundOnceEach) {
     std::mt19937 rng(5);
     std::uniform_real_distribution<float> pos(-20, 20), size(0.3f, 3);
