@@ -6,6 +6,55 @@
 
 namespace engine {
 
+namespace detail {
+
+// A cast's ray against world bounds grown by the sphere's radius and a
+// rounding margin: the swept sphere can touch a shape at a distance t only
+// where the ray is inside the shape's bounds grown by the radius, so a shape
+// whose grown bounds the ray does not cross within [0, limit] has no hit
+// nearer than `limit`. The margin keeps the test on the safe side of the exact
+// tests' rounding. The slab test is free of branches: the cells' packed bounds
+// are read one after another and most of them fail it.
+class SlabRay {
+  public:
+    SlabRay(Vector3 o, Vector3 d, float grow, float margin) : margin_(margin) {
+        for (int i = 0; i < 3; ++i) {
+            // An axis the ray runs along gets a tiny step instead of a zero
+            // (whose inverse would turn 0 * inf into NaN); a step of 1e-30
+            // moves the ray less than any finite bounds for t below 1e30.
+            const float step = std::fabs(d[i]) < 1e-30f ? std::copysign(1e-30f, d[i]) : d[i];
+            inv_[i] = 1.0f / step;
+            low_[i] = o[i] + grow;   // min - grow - o == min - (o + grow)
+            high_[i] = o[i] - grow;  // max + grow - o == max - (o - grow)
+        }
+    }
+    // Whether the ray crosses the grown bounds within [0, limit]; `entry` is
+    // where it enters them (no hit on the shape lies nearer, but for the
+    // margin).
+    bool Crosses(const Bounds& b, float limit, float& entry) const {
+        const float x0 = (b.min.x - low_.x) * inv_.x, x1 = (b.max.x - high_.x) * inv_.x;
+        const float y0 = (b.min.y - low_.y) * inv_.y, y1 = (b.max.y - high_.y) * inv_.y;
+        const float z0 = (b.min.z - low_.z) * inv_.z, z1 = (b.max.z - high_.z) * inv_.z;
+        entry = std::max(std::max(std::min(x0, x1), std::min(y0, y1)), std::max(std::min(z0, z1), -margin_));
+        const float exit = std::min(std::min(std::max(x0, x1), std::max(y0, y1)),
+                                    std::min(std::max(z0, z1), limit + margin_));
+        return entry <= exit;
+    }
+    bool Crosses(const Bounds& b, float limit) const {
+        float entry;
+        return Crosses(b, limit, entry);
+    }
+    // Whether a shape the ray enters at `entry` may still hold a hit nearer
+    // than `best`.
+    bool MayBeat(float entry, float best) const { return entry <= best + margin_; }
+
+  private:
+    Vector3 inv_{}, low_{}, high_{};
+    float margin_;
+};
+
+}  // namespace detail
+
 namespace {
 
 constexpr int kLargeCells = 64;  // shapes covering more cells go to the large list
@@ -38,42 +87,6 @@ bool RayThroughBounds(Vector3 o, Vector3 d, const Bounds& b, float& t0, float& t
     }
     return true;
 }
-
-// A cast's ray against world bounds grown by the sphere's radius and a
-// rounding margin: the swept sphere can touch a shape at a distance t only
-// where the ray is inside the shape's bounds grown by the radius, so a shape
-// whose grown bounds the ray does not cross within [0, limit] has no hit
-// nearer than `limit`. The margin keeps the test on the safe side of the exact
-// tests' rounding. The slab test is free of branches: the cells' packed bounds
-// are read one after another and most of them fail it.
-class SlabRay {
-  public:
-    SlabRay(Vector3 o, Vector3 d, float grow, float margin) : margin_(margin) {
-        for (int i = 0; i < 3; ++i) {
-            // An axis the ray runs along gets a tiny step instead of a zero
-            // (whose inverse would turn 0 * inf into NaN); a step of 1e-30
-            // moves the ray less than any finite bounds for t below 1e30.
-            const float step = std::fabs(d[i]) < 1e-30f ? std::copysign(1e-30f, d[i]) : d[i];
-            inv_[i] = 1.0f / step;
-            low_[i] = o[i] + grow;   // min - grow - o == min - (o + grow)
-            high_[i] = o[i] - grow;  // max + grow - o == max - (o - grow)
-        }
-    }
-    bool Crosses(const Bounds& b, float limit) const {
-        const float x0 = (b.min.x - low_.x) * inv_.x, x1 = (b.max.x - high_.x) * inv_.x;
-        const float y0 = (b.min.y - low_.y) * inv_.y, y1 = (b.max.y - high_.y) * inv_.y;
-        const float z0 = (b.min.z - low_.z) * inv_.z, z1 = (b.max.z - high_.z) * inv_.z;
-        const float entry =
-            std::max(std::max(std::min(x0, x1), std::min(y0, y1)), std::max(std::min(z0, z1), -margin_));
-        const float exit = std::min(std::min(std::max(x0, x1), std::max(y0, y1)),
-                                    std::min(std::max(z0, z1), limit + margin_));
-        return entry <= exit;
-    }
-
-  private:
-    Vector3 inv_{}, low_{}, high_{};
-    float margin_;
-};
 
 float MaxAbs(Vector3 v) {
     return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
@@ -289,6 +302,53 @@ void ColliderSnapshot::SweepCells(Vector3 o, Vector3 d, float r, float maxDistan
     }
 }
 
+template <class Test>
+void ColliderSnapshot::VisitNearestFirst(const CellRange& range, const detail::SlabRay& ray,
+                                         const float& best, Test&& test) const {
+    struct Candidate {
+        float entry;
+        std::uint32_t index;
+    };
+    constexpr std::uint32_t kCapacity = 64;
+    Candidate found[kCapacity];
+    std::uint32_t count = 0;
+    for (int z = range.z0; z <= range.z1; ++z)
+        for (int y = range.y0; y <= range.y1; ++y)
+            for (int x = range.x0; x <= range.x1; ++x) {
+                const auto c = static_cast<std::size_t>(CellIndex(x, y, z));
+                const std::uint32_t begin = cellStart_[c], end = cellStart_[c + 1];
+                if (count + (end - begin) > kCapacity) {
+                    // A crowded cell: its shapes are tested in place (a shape
+                    // tested twice gives the same answer twice).
+                    for (std::uint32_t k = begin; k < end; ++k)
+                        if (ray.Crosses(cellBounds_[k], best)) test(static_cast<int>(cellItems_[k]));
+                    continue;
+                }
+                // Written always, kept when it passes: no branch on a test
+                // that fails and passes without pattern.
+                for (std::uint32_t k = begin; k < end; ++k) {
+                    float entry;
+                    const bool crosses = ray.Crosses(cellBounds_[k], best, entry);
+                    found[count] = Candidate{entry, cellItems_[k]};
+                    count += crosses ? 1 : 0;
+                }
+            }
+    // Nearest first; a shape listed in several cells comes with the same
+    // entry each time, so its copies end up side by side.
+    for (std::uint32_t i = 1; i < count; ++i)
+        for (std::uint32_t j = i; j > 0; --j) {
+            const Candidate& a = found[j - 1];
+            const Candidate& b = found[j];
+            if (a.entry < b.entry || (a.entry == b.entry && a.index <= b.index)) break;
+            std::swap(found[j - 1], found[j]);
+        }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!ray.MayBeat(found[i].entry, best)) break;  // and so are all behind it
+        if (i > 0 && found[i].index == found[i - 1].index) continue;
+        test(static_cast<int>(found[i].index));
+    }
+}
+
 bool ColliderSnapshot::Cast(Vector3 o, float r, Vector3 d, float maxDistance, QueryFilter filter,
                             RaycastHit& hit) const {
     d = d.normalized();
@@ -317,7 +377,7 @@ bool ColliderSnapshot::Cast(Vector3 o, float r, Vector3 d, float maxDistance, Qu
     const Vector3 gridEnd =
         origin_ + Vector3{static_cast<float>(nx_), static_cast<float>(ny_), static_cast<float>(nz_)} * cell_;
     const float margin = 1e-4f * (1 + r + std::max({MaxAbs(o), MaxAbs(origin_), MaxAbs(gridEnd)}));
-    const SlabRay ray(o, d, r + margin, margin);
+    const detail::SlabRay ray(o, d, r + margin, margin);
     // Tests the shapes listed in the cells of `range` whose grown bounds the
     // ray crosses before the best hit so far, each once; with `previous`, not
     // those listed in its cells too.
@@ -350,9 +410,9 @@ bool ColliderSnapshot::Cast(Vector3 o, float r, Vector3 d, float maxDistance, Qu
 
     // A short cast (the common case: a few cells) visits the cells of its
     // whole sweep at once: fewer cells than the steps' overlapping ranges and
-    // none of the walk's set-up, while the ray test against the best hit so
-    // far still skips what lies beyond it. The answer does not depend on the
-    // order in which the shapes are tested.
+    // none of the walk's set-up, and its shapes are tested nearest first, so
+    // that the first hit usually ends the search. The answer does not depend
+    // on the order in which the shapes are tested.
     constexpr long kOneShotCells = 16;
     if (std::isfinite(maxDistance)) {
         const Vector3 end = o + d * maxDistance;
@@ -361,7 +421,7 @@ bool ColliderSnapshot::Cast(Vector3 o, float r, Vector3 d, float maxDistance, Qu
         const long cells =
             static_cast<long>(all.x1 - all.x0 + 1) * (all.y1 - all.y0 + 1) * (all.z1 - all.z0 + 1);
         if (cells <= kOneShotCells) {
-            visitCells(all, nullptr);
+            VisitNearestFirst(all, ray, best, test);
             return found;
         }
     }

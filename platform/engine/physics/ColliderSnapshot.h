@@ -34,6 +34,10 @@
 
 namespace engine {
 
+namespace detail {
+class SlabRay;  // a cast's ray test against bounds (in the snapshot's source)
+}
+
 struct QueryFilter {
     int layerMask = -1;
     bool hitTriggers = true;
@@ -118,6 +122,12 @@ class ColliderSnapshot {
     // sweep at a time: calls visitStep(range, box) with the cells and the
     // bounds of each step; stops before a step that begins at a distance for
     // which `stopAt` says true.
+    // Tests, nearest first, the shapes in the cells of `range` whose grown
+    // bounds `ray` crosses before `best` (the best hit so far, which test()
+    // lowers).
+    template <class Test>
+    void VisitNearestFirst(const CellRange& range, const detail::SlabRay& ray, const float& best,
+                           Test&& test) const;
     template <class Stop, class VisitStep>
     void SweepCells(Vector3 o, Vector3 d, float r, float maxDistance, Stop&& stopAt,
                     VisitStep&& visitStep) const;
