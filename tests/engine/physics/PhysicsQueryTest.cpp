@@ -257,6 +257,32 @@ TEST_F(PhysicsQueryTest, ShortCastsAnswerExactlyLikeABruteForceScan) {
     EXPECT_GT(hits, 300);  // dense enough to mean something
 }
 
+// A cell holding more shapes than a short cast collects at once: the shapes
+// of such a cell are tested in place, with the same answers.
+TEST_F(PhysicsQueryTest, ACrowdedCellAnswersExactlyLikeABruteForceScan) {
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> spread(-40, 40), cluster(-1, 1), unit(-1, 1);
+    // Large boxes set a coarse cell; a tight cluster of small spheres crowds one.
+    for (int i = 0; i < 60; ++i) Box({spread(rng), 0, spread(rng)}, {8, 2, 8});
+    for (int i = 0; i < 150; ++i) Sphere({cluster(rng), cluster(rng) * 0.5f, cluster(rng)}, 0.08f);
+    auto snap = engine->service<PhysicsWorld>().Snapshot();
+    int hits = 0;
+    for (int k = 0; k < 1000; ++k) {
+        const Vector3 o{cluster(rng) * 3, cluster(rng) * 0.5f, cluster(rng) * 3};
+        const Vector3 d = Vector3{unit(rng), unit(rng) * 0.3f, unit(rng)}.normalized();
+        const float r = k % 2 ? 0.05f : 0;
+        RaycastHit g, bf;
+        const bool hg = snap->Cast(o, r, d, 4, QueryFilter{}, g);
+        const bool hb = testing_support::CastBruteForce(*snap, o, r, d, 4, QueryFilter{}, bf);
+        ASSERT_EQ(hg, hb) << "cast " << k;
+        if (!hg) continue;
+        ++hits;
+        ASSERT_EQ(g.colliderInstanceID, bf.colliderInstanceID) << "cast " << k;
+        ASSERT_EQ(g.distance, bf.distance) << "cast " << k;
+    }
+    EXPECT_GT(hits, 200);
+}
+
 TEST_F(PhysicsQueryTest, ContactPairsAroundBodiesAreFoundOnceEach) {
     std::mt19937 rng(5);
     std::uniform_real_distribution<float> pos(-20, 20), size(0.3f, 3);
