@@ -8,7 +8,9 @@
 // listed there; colliders that span very many cells (floors, walls around a
 // level) are kept in a short list that every query tests. Casts walk the
 // grid in steps of one cell along the ray and stop as soon as a hit is nearer
-// than the next step.
+// than the next step; a short cast, whose sweep covers a few cells, takes
+// them all at once and tests its shapes nearest first. Either way a shape is
+// tested exactly only when the ray crosses its bounds grown by the radius.
 //
 // Coordinates may be huge: the cell counts are worked out in double and the
 // cell grown until the grid fits its cell budget, so a collider flung far
