@@ -6,6 +6,55 @@
 
 namespace engine {
 
+namespace detail {
+
+// A cast's ray against world bounds grown by the sphere's radius and a
+// rounding margin: the swept sphere can touch a shape at a distance t only
+// where the ray is inside the shape's bounds grown by the radius, so a shape
+// whose grown bounds the ray does not cross within [0, limit] has no hit
+// nearer than `limit`. The margin keeps the test on the safe side of the exact
+// tests' rounding. The slab test is free of branches: the cells' packed bounds
+// are read one after another and most of them fail it.
+class SlabRay {
+  public:
+    SlabRay(Vector3 o, Vector3 d, float grow, float margin) : margin_(margin) {
+        for (int i = 0; i < 3; ++i) {
+            // An axis the ray runs along gets a tiny step instead of a zero
+            // (whose inverse would turn 0 * inf into NaN); a step of 1e-30
+            // moves the ray less than any finite bounds for t below 1e30.
+            const float step = std::fabs(d[i]) < 1e-30f ? std::copysign(1e-30f, d[i]) : d[i];
+            inv_[i] = 1.0f / step;
+            low_[i] = o[i] + grow;   // min - grow - o == min - (o + grow)
+            high_[i] = o[i] - grow;  // max + grow - o == max - (o - grow)
+        }
+    }
+    // Whether the ray crosses the grown bounds within [0, limit]; `entry` is
+    // where it enters them (no hit on the shape lies nearer, but for the
+    // margin).
+    bool Crosses(const Bounds& b, float limit, float& entry) const {
+        const float x0 = (b.min.x - low_.x) * inv_.x, x1 = (b.max.x - high_.x) * inv_.x;
+        const float y0 = (b.min.y - low_.y) * inv_.y, y1 = (b.max.y - high_.y) * inv_.y;
+        const float z0 = (b.min.z - low_.z) * inv_.z, z1 = (b.max.z - high_.z) * inv_.z;
+        entry = std::max(std::max(std::min(x0, x1), std::min(y0, y1)), std::max(std::min(z0, z1), -margin_));
+        const float exit = std::min(std::min(std::max(x0, x1), std::max(y0, y1)),
+                                    std::min(std::max(z0, z1), limit + margin_));
+        return entry <= exit;
+    }
+    bool Crosses(const Bounds& b, float limit) const {
+        float entry;
+        return Crosses(b, limit, entry);
+    }
+    // Whether a shape the ray enters at `entry` may still hold a hit nearer
+    // than `best`.
+    bool MayBeat(float entry, float best) const { return entry <= best + margin_; }
+
+  private:
+    Vector3 inv_{}, low_{}, high_{};
+    float margin_;
+};
+
+}  // namespace detail
+
 namespace {
 
 constexpr int kLargeCells = 64;  // shapes covering more cells go to the large list
@@ -37,6 +86,10 @@ bool RayThroughBounds(Vector3 o, Vector3 d, const Bounds& b, float& t0, float& t
         if (t0 > t1) return false;
     }
     return true;
+}
+
+float MaxAbs(Vector3 v) {
+    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
 }
 
 bool Finite(Vector3 v) {
@@ -216,9 +269,9 @@ bool ColliderSnapshot::BoxOverlapsShape(int index, const detail::OrientedBox& bo
 
 // ---------------------------------------------------------------- queries
 
-template <class Stop, class Visit>
+template <class Stop, class VisitStep>
 void ColliderSnapshot::SweepCells(Vector3 o, Vector3 d, float r, float maxDistance, Stop&& stopAt,
-                                  Visit&& visit) const {
+                                  VisitStep&& visitStep) const {
     // Walk the part of the ray that lies inside the grid, one cell at a time.
     const Vector3 rr{r, r, r};
     const Bounds grid{
@@ -244,8 +297,55 @@ void ColliderSnapshot::SweepCells(Vector3 o, Vector3 d, float r, float maxDistan
         const float s1 = std::min(t0 + static_cast<float>(k + 1) * cell_, t1);
         const Vector3 p0 = o + d * s0, p1 = o + d * s1;
         const Bounds seg{Min(p0, p1) - rr, Max(p0, p1) + rr};
-        ForEachMeetingInRange(RangeOf(seg), seg, visit);
+        visitStep(RangeOf(seg), seg);
         if (s1 >= t1) break;
+    }
+}
+
+template <class Test>
+void ColliderSnapshot::VisitNearestFirst(const CellRange& range, const detail::SlabRay& ray,
+                                         const float& best, Test&& test) const {
+    struct Candidate {
+        float entry;
+        std::uint32_t index;
+    };
+    constexpr std::uint32_t kCapacity = 64;
+    Candidate found[kCapacity];
+    std::uint32_t count = 0;
+    for (int z = range.z0; z <= range.z1; ++z)
+        for (int y = range.y0; y <= range.y1; ++y)
+            for (int x = range.x0; x <= range.x1; ++x) {
+                const auto c = static_cast<std::size_t>(CellIndex(x, y, z));
+                const std::uint32_t begin = cellStart_[c], end = cellStart_[c + 1];
+                if (count + (end - begin) > kCapacity) {
+                    // A crowded cell: its shapes are tested in place (a shape
+                    // tested twice gives the same answer twice).
+                    for (std::uint32_t k = begin; k < end; ++k)
+                        if (ray.Crosses(cellBounds_[k], best)) test(static_cast<int>(cellItems_[k]));
+                    continue;
+                }
+                // Written always, kept when it passes: no branch on a test
+                // that fails and passes without pattern.
+                for (std::uint32_t k = begin; k < end; ++k) {
+                    float entry;
+                    const bool crosses = ray.Crosses(cellBounds_[k], best, entry);
+                    found[count] = Candidate{entry, cellItems_[k]};
+                    count += crosses ? 1 : 0;
+                }
+            }
+    // Nearest first; a shape listed in several cells comes with the same
+    // entry each time, so its copies end up side by side.
+    for (std::uint32_t i = 1; i < count; ++i)
+        for (std::uint32_t j = i; j > 0; --j) {
+            const Candidate& a = found[j - 1];
+            const Candidate& b = found[j];
+            if (a.entry < b.entry || (a.entry == b.entry && a.index <= b.index)) break;
+            std::swap(found[j - 1], found[j]);
+        }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!ray.MayBeat(found[i].entry, best)) break;  // and so are all behind it
+        if (i > 0 && found[i].index == found[i - 1].index) continue;
+        test(static_cast<int>(found[i].index));
     }
 }
 
@@ -260,15 +360,7 @@ bool ColliderSnapshot::Cast(Vector3 o, float r, Vector3 d, float maxDistance, Qu
     bool found = false;
     int bestIndex = -1;
     RaycastHit h;
-    // The sweep's steps overlap, so a shape is often met again; it would give
-    // the same answer, so the first few dozen tested are remembered.
-    constexpr int kRemembered = 64;
-    int tested[kRemembered];
-    int testedCount = 0;
     auto test = [&](int i) {
-        for (int k = 0; k < testedCount; ++k)
-            if (tested[k] == i) return;
-        if (testedCount < kRemembered) tested[testedCount++] = i;
         const ShapeData& s = shapes_[static_cast<std::size_t>(i)];
         if (!filter.Accepts(s.layer, s.trigger)) return;
         if (!CastShape(i, o, r, d, best, h)) return;
@@ -280,9 +372,69 @@ bool ColliderSnapshot::Cast(Vector3 o, float r, Vector3 d, float maxDistance, Qu
         found = true;
     };
     for (int i : large_) test(i);
+
+    // A margin of about a thousand float steps of the largest coordinate in play.
+    const Vector3 gridEnd =
+        origin_ + Vector3{static_cast<float>(nx_), static_cast<float>(ny_), static_cast<float>(nz_)} * cell_;
+    const float margin = 1e-4f * (1 + r + std::max({MaxAbs(o), MaxAbs(origin_), MaxAbs(gridEnd)}));
+    const detail::SlabRay ray(o, d, r + margin, margin);
+    // Tests the shapes listed in the cells of `range` whose grown bounds the
+    // ray crosses before the best hit so far, each once; with `previous`, not
+    // those listed in its cells too.
+    auto visitCells = [&](const CellRange& range, const CellRange* previous) {
+        for (int z = range.z0; z <= range.z1; ++z)
+            for (int y = range.y0; y <= range.y1; ++y)
+                for (int x = range.x0; x <= range.x1; ++x) {
+                    const auto c = static_cast<std::size_t>(CellIndex(x, y, z));
+                    for (std::uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
+                        // The ray test is the same at every step and only the
+                        // limit shrinks, so it is done before anything else.
+                        if (!ray.Crosses(cellBounds_[k], best)) continue;
+                        const int i = static_cast<int>(cellItems_[k]);
+                        const CellRange& s = ranges_[static_cast<std::size_t>(i)];
+                        // Met in the first cell of the range that lists it only.
+                        if (x != std::max(s.x0, range.x0) || y != std::max(s.y0, range.y0) ||
+                            z != std::max(s.z0, range.z0))
+                            continue;
+                        // A shape listed in the previous step's cells was met
+                        // there by the same ray test with a farther limit:
+                        // tested then if it passed, and failing now if not.
+                        if (previous && s.x0 <= previous->x1 && s.x1 >= previous->x0 &&
+                            s.y0 <= previous->y1 && s.y1 >= previous->y0 && s.z0 <= previous->z1 &&
+                            s.z1 >= previous->z0)
+                            continue;
+                        test(i);
+                    }
+                }
+    };
+
+    // A short cast (the common case: a few cells) visits the cells of its
+    // whole sweep at once: fewer cells than the steps' overlapping ranges and
+    // none of the walk's set-up, and its shapes are tested nearest first, so
+    // that the first hit usually ends the search. The answer does not depend
+    // on the order in which the shapes are tested.
+    constexpr long kOneShotCells = 16;
+    if (std::isfinite(maxDistance)) {
+        const Vector3 end = o + d * maxDistance;
+        const Vector3 grow{r + margin, r + margin, r + margin};
+        const CellRange all = RangeOf(Bounds{Min(o, end) - grow, Max(o, end) + grow});
+        const long cells =
+            static_cast<long>(all.x1 - all.x0 + 1) * (all.y1 - all.y0 + 1) * (all.z1 - all.z0 + 1);
+        if (cells <= kOneShotCells) {
+            VisitNearestFirst(all, ray, best, test);
+            return found;
+        }
+    }
+    CellRange previous{};
+    bool hasPrevious = false;
+    auto visitStep = [&](const CellRange& range, const Bounds&) {
+        visitCells(range, hasPrevious ? &previous : nullptr);
+        previous = range;
+        hasPrevious = true;
+    };
     // Nothing further along the sweep can be nearer than a hit already found.
     SweepCells(
-        o, d, r, maxDistance, [&](float s0) { return found && best < s0; }, test);
+        o, d, r, maxDistance, [&](float s0) { return found && best < s0; }, visitStep);
     return found;
 }
 
@@ -307,7 +459,8 @@ int ColliderSnapshot::CastAll(Vector3 o, float r, Vector3 d, float maxDistance, 
     };
     for (int i : large_) test(i);
     SweepCells(
-        o, d, r, maxDistance, [](float) { return false; }, test);
+        o, d, r, maxDistance, [](float) { return false; },
+        [&](const CellRange& range, const Bounds& box) { ForEachMeetingInRange(range, box, test); });
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& x, const RaycastHit& y) {
         return x.distance != y.distance ? x.distance < y.distance
                                         : x.colliderInstanceID < y.colliderInstanceID;

@@ -8,7 +8,9 @@
 // listed there; colliders that span very many cells (floors, walls around a
 // level) are kept in a short list that every query tests. Casts walk the
 // grid in steps of one cell along the ray and stop as soon as a hit is nearer
-// than the next step.
+// than the next step; a short cast, whose sweep covers a few cells, takes
+// them all at once and tests its shapes nearest first. Either way a shape is
+// tested exactly only when the ray crosses its bounds grown by the radius.
 //
 // Coordinates may be huge: the cell counts are worked out in double and the
 // cell grown until the grid fits its cell budget, so a collider flung far
@@ -33,6 +35,10 @@
 #include "platform/engine/physics/Physics.h"
 
 namespace engine {
+
+namespace detail {
+class SlabRay;  // a cast's ray test against bounds (in the snapshot's source)
+}
 
 struct QueryFilter {
     int layerMask = -1;
@@ -114,11 +120,19 @@ class ColliderSnapshot {
     void ForEachMeetingInRange(const CellRange& range, const Bounds& box, F&& f) const;
     template <class Test>
     int CollectOverlaps(const Bounds& bounds, QueryFilter filter, Test&& test, std::span<int> out) const;
-    // Visits the shapes whose bounds meet a sphere of radius r swept from o
-    // along d, one grid cell of the sweep at a time; stops before a cell that
-    // begins at a distance for which `stopAt` says true.
-    template <class Stop, class Visit>
-    void SweepCells(Vector3 o, Vector3 d, float r, float maxDistance, Stop&& stopAt, Visit&& visit) const;
+    // Walks a sphere of radius r swept from o along d one grid cell of the
+    // sweep at a time: calls visitStep(range, box) with the cells and the
+    // bounds of each step; stops before a step that begins at a distance for
+    // which `stopAt` says true.
+    // Tests, nearest first, the shapes in the cells of `range` whose grown
+    // bounds `ray` crosses before `best` (the best hit so far, which test()
+    // lowers).
+    template <class Test>
+    void VisitNearestFirst(const CellRange& range, const detail::SlabRay& ray, const float& best,
+                           Test&& test) const;
+    template <class Stop, class VisitStep>
+    void SweepCells(Vector3 o, Vector3 d, float r, float maxDistance, Stop&& stopAt,
+                    VisitStep&& visitStep) const;
 
     std::vector<ShapeData> shapes_;
     std::vector<Collider*> colliders_;

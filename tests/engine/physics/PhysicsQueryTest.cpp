@@ -214,6 +214,75 @@ TEST_F(PhysicsQueryTest, TheGridAnswersExactlyLikeABruteForceScan) {
     EXPECT_GT(hits, 500);  // the scene is dense enough to mean something
 }
 
+// Short casts visit the cells of their whole sweep at once instead of walking
+// the grid: the same answers, also along the axes (direction components of
+// exactly zero), from inside shapes and for rays.
+TEST_F(PhysicsQueryTest, ShortCastsAnswerExactlyLikeABruteForceScan) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> pos(-20, 20), size(0.2f, 2), unit(-1, 1), angle(0, 360);
+    for (int i = 0; i < 400; ++i) {
+        const Vector3 p{pos(rng), pos(rng) * 0.05f, pos(rng)};
+        switch (i % 3) {
+            case 0:
+                Sphere(p, size(rng) * 0.5f);
+                break;
+            case 1:
+                Box(p, {size(rng), size(rng), size(rng)}, Quaternion::Euler(0, angle(rng), 0));
+                break;
+            default:
+                Capsule(p, size(rng) * 0.3f, size(rng) * 2);
+        }
+    }
+    auto snap = engine->service<PhysicsWorld>().Snapshot();
+    const Vector3 axes[] = {Vector3::forward(), Vector3::right(), -Vector3::forward(),
+                            -Vector3::right(),  Vector3::up(),    Vector3{1, 0, 1}.normalized()};
+    const float distances[] = {0, 0.5f, 2, 6, 12};
+    const float radii[] = {0, 0.3f, 1};
+    int hits = 0;
+    for (int k = 0; k < 3000; ++k) {
+        const Vector3 o{pos(rng), pos(rng) * 0.05f, pos(rng)};
+        const Vector3 d =
+            k % 3 == 0 ? axes[k / 3 % 6] : Vector3{unit(rng), unit(rng) * 0.3f, unit(rng)}.normalized();
+        const float dist = distances[k % 5];
+        const float r = radii[k % 3];
+        RaycastHit g, bf;
+        const bool hg = snap->Cast(o, r, d, dist, QueryFilter{}, g);
+        const bool hb = testing_support::CastBruteForce(*snap, o, r, d, dist, QueryFilter{}, bf);
+        ASSERT_EQ(hg, hb) << "cast " << k;
+        if (!hg) continue;
+        ++hits;
+        ASSERT_EQ(g.colliderInstanceID, bf.colliderInstanceID) << "cast " << k;
+        ASSERT_EQ(g.distance, bf.distance) << "cast " << k;
+    }
+    EXPECT_GT(hits, 300);  // dense enough to mean something
+}
+
+// A cell holding more shapes than a short cast collects at once: the shapes
+// of such a cell are tested in place, with the same answers.
+TEST_F(PhysicsQueryTest, ACrowdedCellAnswersExactlyLikeABruteForceScan) {
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> spread(-40, 40), cluster(-1, 1), unit(-1, 1);
+    // Large boxes set a coarse cell; a tight cluster of small spheres crowds one.
+    for (int i = 0; i < 60; ++i) Box({spread(rng), 0, spread(rng)}, {8, 2, 8});
+    for (int i = 0; i < 150; ++i) Sphere({cluster(rng), cluster(rng) * 0.5f, cluster(rng)}, 0.08f);
+    auto snap = engine->service<PhysicsWorld>().Snapshot();
+    int hits = 0;
+    for (int k = 0; k < 1000; ++k) {
+        const Vector3 o{cluster(rng) * 3, cluster(rng) * 0.5f, cluster(rng) * 3};
+        const Vector3 d = Vector3{unit(rng), unit(rng) * 0.3f, unit(rng)}.normalized();
+        const float r = k % 2 ? 0.05f : 0;
+        RaycastHit g, bf;
+        const bool hg = snap->Cast(o, r, d, 4, QueryFilter{}, g);
+        const bool hb = testing_support::CastBruteForce(*snap, o, r, d, 4, QueryFilter{}, bf);
+        ASSERT_EQ(hg, hb) << "cast " << k;
+        if (!hg) continue;
+        ++hits;
+        ASSERT_EQ(g.colliderInstanceID, bf.colliderInstanceID) << "cast " << k;
+        ASSERT_EQ(g.distance, bf.distance) << "cast " << k;
+    }
+    EXPECT_GT(hits, 200);
+}
+
 TEST_F(PhysicsQueryTest, ContactPairsAroundBodiesAreFoundOnceEach) {
     std::mt19937 rng(5);
     std::uniform_real_distribution<float> pos(-20, 20), size(0.3f, 3);
