@@ -35,38 +35,34 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::Add(Collider* c) {
-    colliders_.push_back(c);
-    colliderById_[c->GetInstanceID()] = c;
+    colliders_.Add(c);
     MarkChanged();
 }
 
 void PhysicsWorld::Remove(Collider* c) {
-    std::erase(colliders_, c);
-    colliderById_.erase(c->GetInstanceID());
+    colliders_.Remove(c);
     notFinite_.erase(c->GetInstanceID());
     MarkChanged();
 }
 
 void PhysicsWorld::Add(Rigidbody* b) {
-    bodies_.push_back(b);
-    bodyById_[b->GetInstanceID()] = b;
+    bodies_.Add(b);
     MarkChanged();
 }
 
 void PhysicsWorld::Remove(Rigidbody* b) {
-    std::erase(bodies_, b);
-    bodyById_.erase(b->GetInstanceID());
+    bodies_.Remove(b);
     MarkChanged();
 }
 
 Collider* PhysicsWorld::FindCollider(int id) const {
-    auto it = colliderById_.find(id);
-    return it != colliderById_.end() && it->second->alive() ? it->second : nullptr;
+    Collider* c = colliders_.Find(id);
+    return c && c->alive() ? c : nullptr;
 }
 
 Rigidbody* PhysicsWorld::FindRigidbody(int id) const {
-    auto it = bodyById_.find(id);
-    return it != bodyById_.end() && it->second->alive() ? it->second : nullptr;
+    Rigidbody* b = bodies_.Find(id);
+    return b && b->alive() ? b : nullptr;
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int l1, int l2, bool ignore) {
@@ -151,13 +147,13 @@ std::shared_ptr<const ColliderSnapshot> PhysicsWorld::Snapshot() {
     if (snapshot_ && builtChanges_ == changes_ && builtSceneStamp_ == detail::sceneChangeStamp)
         return snapshot_;
     bodyByObject_.clear();
-    for (Rigidbody* b : bodies_)
+    for (Rigidbody* b : bodies_.items())
         if (b->alive() && b->gameObject()) bodyByObject_.emplace(b->gameObject(), b);
     std::vector<ShapeData> shapes;
     std::vector<Collider*> live;
     shapes.reserve(colliders_.size());
     live.reserve(colliders_.size());
-    for (Collider* c : colliders_) {
+    for (Collider* c : colliders_.items()) {
         if (!c->participates()) continue;
         shapes.push_back(Describe(c));
         live.push_back(c);
@@ -190,7 +186,7 @@ void PhysicsWorld::OnFixedStep() {
 }
 
 void PhysicsWorld::Integrate(float dt) {
-    const auto bodies = bodies_;
+    const auto bodies = bodies_.items();
     for (Rigidbody* rb : bodies) {
         if (!rb->alive() || !rb->gameObject()->activeInHierarchy()) continue;
         Transform& t = rb->transform();

@@ -27,6 +27,7 @@
 
 #include "platform/engine/core/Object.h"
 #include "platform/engine/physics/ColliderSnapshot.h"
+#include "platform/engine/physics/OrderedRegistry.h"
 
 namespace engine {
 
@@ -102,10 +103,8 @@ class PhysicsWorld {
     void Send(const Contact& c, int kind);
 
     Engine& engine_;
-    std::vector<Collider*> colliders_;
-    std::unordered_map<int, Collider*> colliderById_;
-    std::vector<Rigidbody*> bodies_;
-    std::unordered_map<int, Rigidbody*> bodyById_;
+    OrderedRegistry<Collider> colliders_;
+    OrderedRegistry<Rigidbody> bodies_;
     std::unordered_map<const GameObject*, Rigidbody*> bodyByObject_;  // rebuilt with each snapshot
     std::uint64_t changes_ = 1;
     std::uint64_t builtChanges_ = 0;
