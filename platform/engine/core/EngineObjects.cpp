@@ -326,7 +326,11 @@ void Engine::DestroyObjectTree(GameObject* g) {
     if (g->destroying_ || !g->alive()) return;
     detail::BeforeTransformWrite();
     g->destroying_ = true;
-    if (g->activeInHierarchy()) OnDeactivated(g);
+    // A parent being destroyed has deactivated its whole tree already; only the
+    // top of a destroyed tree walks it, so a tree costs its size, not size × depth.
+    const Transform* parent = g->transform_->parent_;
+    const bool deactivatedByParent = parent && parent->gameObject()->destroying_;
+    if (!deactivatedByParent && g->activeInHierarchy()) OnDeactivated(g);
     const auto children = g->transform_->children_;
     for (Transform* t : children) DestroyObjectTree(t->gameObject());
     for (std::size_t i = 0; i < g->components_.size(); ++i)
