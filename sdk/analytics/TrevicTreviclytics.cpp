@@ -11,6 +11,7 @@
 #include "platform/engine/io/Json.h"
 #include "platform/engine/io/SystemInfo.h"
 #include "sdk/Trevic.h"
+#include "sdk/TrevicAnalyticsHandlers.h"
 #include "sdk/TrevicLifetime.h"
 
 namespace Orv::TrevicSDK::Runtime::_Treviclytics {
@@ -97,22 +98,9 @@ void TrevicTreviclytics::Awake() {
     Trevic::Treviclytics::ActionTreviclyticsOnAdRevenueEarnedMax.Set(this, &T::OnAdRevenueEarnedMax);
     Trevic::Treviclytics::ActionTreviclyticsOnAdDisplaySuccessMax.Set(this, &T::OnAdDisplaySuccessMax);
     Trevic::Treviclytics::ActionTreviclyticsOnAdDisplayFailMax.Set(this, &T::OnAdDisplayFailMax);
-    Trevic::ActionsAnalyticsLevelStart.Add(this, &T::LevelStart);
-    Trevic::ActionsAnalyticsLevelComplete.Add(this, &T::LevelComplete);
-    Trevic::ActionsAnalyticsLevelFail.Add(this, &T::LevelFail);
-    Trevic::ActionsAnalyticsMinutePlayed.Add(this, &T::MinutePlayed);
-    Trevic::ActionsAnalyticsFirstInterstitial.Add(this, &T::FirstInterstitial);
-    Trevic::ActionsAnalyticsFirstBanner.Add(this, &T::FirstBanner);
-    Trevic::ActionsAnalyticsFirstRewarded.Add(this, &T::FirstRewarded);
-    Trevic::ActionsAnalyticsFirstPurchase.Add(this, &T::FirstPurchase);
-    Trevic::ActionsAnalyticsTutorialStart.Add(this, &T::TutorialStart);
-    Trevic::ActionsAnalyticsTutorialComplete.Add(this, &T::TutorialComplete);
-    Trevic::ActionsAnalyticsGameEconomyChanged.Add(this, &T::GameEconomyChanged);
+    _Trevic::AddStandardAnalyticsHandlers(this);
     Trevic::ActionsAnalyticsOnPauseStateChange.Add(this, &T::ApplicationPause);
     Trevic::ActionsAnalyticSessionTimeout.Set(this, &T::RestartSessionOnSessionTimeout);
-    Trevic::ActionsAnalyticsAreaUnlocked.Add(this, &T::AreaUnlock);
-    Trevic::ActionsAnalyticsCharacterUnlocked.Add(this, &T::CharacterUnlock);
-    Trevic::ActionsAnalyticsFeatureUnlocked.Add(this, &T::FeatureUnlock);
     Trevic::ActionAnalyticsPerformance.Add(this, &T::PerformanceMetricsEvent);
     _wired = true;
 }

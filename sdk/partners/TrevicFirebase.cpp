@@ -8,6 +8,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/io/Application.h"
 #include "sdk/Trevic.h"
+#include "sdk/TrevicAnalyticsHandlers.h"
 #include "sdk/TrevicRedaction.h"
 #include "sdk/partners/TrevicNumberText.h"
 #include "sdk/partners/TrevicPrivacyArguments.h"
@@ -39,20 +40,7 @@ std::string ParameterText(const FirebaseParameter& p) {
 void TrevicFirebase::Awake() {
     using T = TrevicFirebase;
     Trevic::ActionsAnalyticsInitAsync.Add(this, &T::InitializeAsync);
-    Trevic::ActionsAnalyticsLevelStart.Add(this, &T::LevelStart);
-    Trevic::ActionsAnalyticsLevelComplete.Add(this, &T::LevelComplete);
-    Trevic::ActionsAnalyticsLevelFail.Add(this, &T::LevelFail);
-    Trevic::ActionsAnalyticsMinutePlayed.Add(this, &T::MinutePlayed);
-    Trevic::ActionsAnalyticsFirstInterstitial.Add(this, &T::FirstInterstitial);
-    Trevic::ActionsAnalyticsFirstBanner.Add(this, &T::FirstBanner);
-    Trevic::ActionsAnalyticsFirstRewarded.Add(this, &T::FirstRewarded);
-    Trevic::ActionsAnalyticsFirstPurchase.Add(this, &T::FirstPurchase);
-    Trevic::ActionsAnalyticsTutorialStart.Add(this, &T::TutorialStart);
-    Trevic::ActionsAnalyticsTutorialComplete.Add(this, &T::TutorialComplete);
-    Trevic::ActionsAnalyticsAreaUnlocked.Add(this, &T::AreaUnlock);
-    Trevic::ActionsAnalyticsCharacterUnlocked.Add(this, &T::CharacterUnlock);
-    Trevic::ActionsAnalyticsFeatureUnlocked.Add(this, &T::FeatureUnlock);
-    Trevic::ActionsAnalyticsGameEconomyChanged.Add(this, &T::GameEconomyChanged);
+    _Trevic::AddStandardAnalyticsHandlers(this);
     Trevic::ActionsAnalyticsCustomEvent.Add(
         this, static_cast<void (T::*)(const std::string&, float)>(&T::CustomEvent));
     Trevic::ActionsAnalyticsCustomEventDictionary.Add(

@@ -6,6 +6,7 @@
 #include "platform/engine/core/Log.h"
 #include "platform/engine/io/Application.h"
 #include "sdk/Trevic.h"
+#include "sdk/TrevicAnalyticsHandlers.h"
 #include "sdk/partners/TrevicNumberText.h"
 #include "sdk/partners/TrevicPrivacyArguments.h"
 
@@ -32,20 +33,7 @@ void SettingsSubmissions(bool on) {
 void TrevicGameAnalytics::Awake() {
     using T = TrevicGameAnalytics;
     Trevic::ActionsAnalyticsInit.Add(this, &T::Initialize);
-    Trevic::ActionsAnalyticsLevelStart.Add(this, &T::LevelStart);
-    Trevic::ActionsAnalyticsLevelComplete.Add(this, &T::LevelComplete);
-    Trevic::ActionsAnalyticsLevelFail.Add(this, &T::LevelFail);
-    Trevic::ActionsAnalyticsMinutePlayed.Add(this, &T::MinutePlayed);
-    Trevic::ActionsAnalyticsFirstInterstitial.Add(this, &T::FirstInterstitial);
-    Trevic::ActionsAnalyticsFirstBanner.Add(this, &T::FirstBanner);
-    Trevic::ActionsAnalyticsFirstRewarded.Add(this, &T::FirstRewarded);
-    Trevic::ActionsAnalyticsFirstPurchase.Add(this, &T::FirstPurchase);
-    Trevic::ActionsAnalyticsTutorialStart.Add(this, &T::TutorialStart);
-    Trevic::ActionsAnalyticsTutorialComplete.Add(this, &T::TutorialComplete);
-    Trevic::ActionsAnalyticsAreaUnlocked.Add(this, &T::AreaUnlock);
-    Trevic::ActionsAnalyticsCharacterUnlocked.Add(this, &T::CharacterUnlock);
-    Trevic::ActionsAnalyticsFeatureUnlocked.Add(this, &T::FeatureUnlock);
-    Trevic::ActionsAnalyticsGameEconomyChanged.Add(this, &T::GameEconomyChanged);
+    _Trevic::AddStandardAnalyticsHandlers(this);
     Trevic::ActionsAnalyticsCustomEvent.Add(this, &T::CustomEvent);
     if (Editor()) SettingsSubmissions(false);
 }
