@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 
@@ -49,7 +51,14 @@ void Sandbox::Restart() {
 }
 
 void Sandbox::Write(const std::string& name, std::string_view bytes) const {
-    std::ofstream(Folder() / name, std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
+    std::ofstream out(Folder() / name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    // A file the input could not be written to is a broken harness, not a finding of the game.
+    if (!out) {
+        std::fprintf(stderr, "fuzz: cannot write %s\n", (Folder() / name).c_str());
+        std::abort();
+    }
 }
 
 std::optional<std::string> Sandbox::Read(const std::string& name) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <regex>
 
 #include "app/ads/InterstitialManager.h"
@@ -18,6 +19,7 @@
 #include "game/enemies/EnemyMovementSystem.h"
 #include "game/player/PlayerUnit.h"
 #include "kit/pooling/PoolRecipe.h"
+#include "platform/engine/io/Files.h"
 
 namespace fuzz {
 
@@ -69,11 +71,15 @@ int Lines(const engine::LogCapture& log, engine::LogType type, const std::string
 content::GameSetup Folder(Sandbox& box, const std::string& fileName, std::string_view text) {
     const fs::path folder = box.folder() / "data";
     fs::create_directories(folder);
-    // Every authored table, whichever the scenes read.
+    // Every authored table, whichever the scenes read. Copied through streams,
+    // which retry an interrupted call: fs::copy_file fails when a signal lands
+    // in it, and libFuzzer's timeout alarm is one.
     for (const fs::directory_entry& table : fs::directory_iterator(OVREL_CONTENT_DATA_DIR))
-        if (table.is_regular_file() && table.path().extension() == ".json")
-            fs::copy_file(table.path(), folder / table.path().filename(),
-                          fs::copy_options::overwrite_existing);
+        if (table.is_regular_file() && table.path().extension() == ".json") {
+            const std::optional<std::string> authored = engine::files::ReadAll(table.path());
+            FUZZ_CHECK(authored.has_value());
+            box.Write("data/" + table.path().filename().string(), *authored);
+        }
     box.Write("data/" + fileName, text);
     content::GameSetup setup;
     setup.dataFolder = folder;
