@@ -41,6 +41,7 @@ Tween& Tween::SetTarget(const Object* target) {
     if (manager_) manager_->Retarget(*this, targetRaw_, target);
     target_ = Ref<Object>(const_cast<Object*>(target));
     targetRaw_ = target;
+    targetId_ = target ? target->GetInstanceID() : 0;
     return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> callback) {

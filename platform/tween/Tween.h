@@ -88,6 +88,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     bool unscaled_ = false;
     Ref<Object> target_;
     const Object* targetRaw_ = nullptr;
+    int targetId_ = 0;  // the target's instance id, read while it was live
     // The runner that holds the tween, which indexes it by target, and the
     // tween's place in the runner's order.
     TweenManager* manager_ = nullptr;

@@ -27,13 +27,13 @@ void TweenManager::Add(std::shared_ptr<Tween> tween) {
     if (tween->manager_) tween->manager_->Unindex(*tween, tween->targetRaw_);
     tween->manager_ = this;
     tween->addOrder_ = nextOrder_++;
-    Index(*tween, tween->targetRaw_);
+    Index(*tween, tween->targetRaw_, tween->targetId_);
     tweens_.push_back(std::move(tween));
 }
 
-void TweenManager::Index(Tween& tween, const Object* target) {
+void TweenManager::Index(Tween& tween, const Object* target, int targetId) {
     if (!target) return;
-    auto& list = byTarget_.Get(target);
+    auto& list = byTarget_.Get(target, targetId);
     // Usually the newest: appended; a tween retargeted later goes to its place.
     const auto at =
         std::upper_bound(list.begin(), list.end(), tween.addOrder_,
@@ -52,7 +52,7 @@ void TweenManager::Unindex(Tween& tween, const Object* target) {
 void TweenManager::Retarget(Tween& tween, const Object* from, const Object* to) {
     if (from == to) return;
     Unindex(tween, from);
-    Index(tween, to);
+    Index(tween, to, to ? to->GetInstanceID() : 0);
 }
 
 void TweenManager::Update() {
@@ -83,7 +83,7 @@ void TweenManager::Update() {
 }
 
 void TweenManager::OnDestroyed(Object* object) {
-    const TargetIndex::List* list = byTarget_.Find(object);
+    const TargetIndex::List* list = byTarget_.FindLive(object);
     if (!list) return;
     for (Tween* t : *list)
         if (t->active_ && t->targetRaw_ == object) t->active_ = false;

@@ -38,7 +38,7 @@ class TweenManager {
     void OnDestroyed(Object* object);
     // Moves a held tween from one target's index entry to another's.
     void Retarget(Tween& tween, const Object* from, const Object* to);
-    void Index(Tween& tween, const Object* target);
+    void Index(Tween& tween, const Object* target, int targetId);
     void Unindex(Tween& tween, const Object* target);
 
     Engine& engine_;

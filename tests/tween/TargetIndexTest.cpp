@@ -1,11 +1,14 @@
 // The target index against a std::map kept beside it: after every step each
 // key is found with its own list and every erased key is gone, also when
-// erasing from the middle of a probe run and when the table grows.
+// erasing from the middle of a probe run and when the table grows. For real
+// objects, the id-checked lookup answers as the plain one does throughout.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/tween/TargetIndex.h"
@@ -59,10 +62,11 @@ TEST_P(TargetIndexTest, MatchesAMapThroughAddsAndErases) {
             index.Erase(Key(k));
             oracle.erase(k);
         } else if (!oracle.count(k)) {
-            index.Get(Key(k)).push_back(Mark(k));
+            index.Get(Key(k), static_cast<int>(k) + 1).push_back(Mark(k));
             oracle[k] = Mark(k);
         } else {
-            EXPECT_EQ(index.Get(Key(k)), std::vector<Tween*>{Mark(k)});  // found, not made again
+            EXPECT_EQ(index.Get(Key(k), static_cast<int>(k) + 1),
+                      std::vector<Tween*>{Mark(k)});  // found, not made again
         }
         if (step % 97 == 0) ExpectSame(index, oracle, c.keys);
     }
@@ -78,14 +82,60 @@ INSTANTIATE_TEST_SUITE_P(Tables, TargetIndexTest,
                                          Case{"MostlyAdds", 5000, 8000, 20}),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
+// An object the id check can read.
+class Thing : public Object {
+  public:
+    const std::string& name() const override { return name_; }
+
+  private:
+    std::string name_ = "thing";
+};
+
+TEST_P(TargetIndexTest, LiveLookupMatchesThePlainOneThroughAddsAndErases) {
+    const Case c = GetParam();
+    std::vector<std::unique_ptr<Thing>> things;
+    for (std::uintptr_t k = 0; k < c.keys; ++k) things.push_back(std::make_unique<Thing>());
+    TargetIndex index;
+    std::mt19937 random(11);
+    const auto expectSame = [&] {
+        for (std::uintptr_t k = 0; k < c.keys; ++k)
+            ASSERT_EQ(index.FindLive(things[k].get()), index.Find(things[k].get())) << "key " << k;
+    };
+    for (int step = 0; step < c.steps; ++step) {
+        const Thing* t = things[random() % c.keys].get();
+        if (static_cast<int>(random() % static_cast<unsigned>(c.eraseOneIn)) == 0) {
+            index.Erase(t);
+        } else {
+            index.Get(t, t->GetInstanceID()).push_back(Mark(0));
+        }
+        if (step % 97 == 0) expectSame();
+    }
+    expectSame();
+}
+
+TEST(TargetIndex, AnAddressReusedWhileItsOldListIsHeldIsFoundForTheNewObject) {
+    const Thing reused;
+    TargetIndex index;
+    // The old object at this address was given with another id, and its list is still held.
+    index.Get(&reused, reused.GetInstanceID() + 1000).push_back(Mark(1));
+    index.Get(&reused, reused.GetInstanceID()).push_back(Mark(2));
+    ASSERT_NE(index.FindLive(&reused), nullptr);
+    EXPECT_EQ(*index.FindLive(&reused), (std::vector<Tween*>{Mark(1), Mark(2)}));
+    index.Erase(&reused);
+    EXPECT_EQ(index.FindLive(&reused), nullptr);
+}
+
 TEST(TargetIndex, NullAndUnknownTargetsHaveNoList) {
     TargetIndex index;
     EXPECT_EQ(index.Find(nullptr), nullptr);
     EXPECT_EQ(index.Find(Key(1)), nullptr);
     index.Erase(Key(1));
-    index.Get(Key(2)).push_back(Mark(2));
+    index.Get(Key(2), 3).push_back(Mark(2));
     EXPECT_EQ(index.Find(Key(1)), nullptr);
     EXPECT_EQ(index.size(), 1u);
+    EXPECT_EQ(index.FindLive(nullptr), nullptr);
+    const Thing never;
+    EXPECT_EQ(index.FindLive(&never), nullptr);
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider;
+class Behaviour;
+class MonoBehaviour;
 struct Collision;
 
 class Component : public Object {
@@ -51,6 +53,12 @@ class Component : public Object {
     // object uses it; a copy starts its own lifecycle on its new object.
     virtual Component* CopyTo(GameObject& target) const;
 
+    // The component as a behaviour or a script, or nullptr. Read from a flag
+    // that their constructors set, so the engine's walks over every component
+    // of a tree need no dynamic_cast.
+    Behaviour* asBehaviour();
+    MonoBehaviour* asMonoBehaviour();
+
   protected:
     Component() = default;
     Component(const Component&) : Object() {}
@@ -59,9 +67,12 @@ class Component : public Object {
     friend class GameObject;
     friend class Engine;
     friend class Behaviour;
+    friend class MonoBehaviour;
+    static constexpr unsigned char kBehaviour = 1, kMonoBehaviour = 2;
     GameObject* gameObject_ = nullptr;
     bool awoken_ = false;
     bool destroying_ = false;
+    unsigned char kind_ = 0;
 };
 
 class Behaviour : public Component {
@@ -72,9 +83,9 @@ class Behaviour : public Component {
     bool isActiveAndEnabled() const { return runnable_; }
 
   protected:
-    Behaviour() = default;
+    Behaviour() { kind_ |= kBehaviour; }
     // A copy keeps the enabled flag only.
-    Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) {}
+    Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) { kind_ |= kBehaviour; }
 
   private:
     friend class Engine;
@@ -85,7 +96,7 @@ class Behaviour : public Component {
 
 class MonoBehaviour : public Behaviour {
   public:
-    MonoBehaviour() = default;
+    MonoBehaviour() { kind_ |= kMonoBehaviour; }
     ~MonoBehaviour() override;
 
     RoutineHandle StartRoutine(Routine routine);
@@ -119,7 +130,7 @@ class MonoBehaviour : public Behaviour {
 
   protected:
     // A copy has not started and runs no routines.
-    MonoBehaviour(const MonoBehaviour& o) : Behaviour(o) {}
+    MonoBehaviour(const MonoBehaviour& o) : Behaviour(o) { kind_ |= kMonoBehaviour; }
 
   private:
     friend class Engine;
@@ -130,5 +141,12 @@ class MonoBehaviour : public Behaviour {
     int hookSlots_[4] = {-1, -1, -1, -1};  // places in the engine's update, late, fixed and GUI lists
     std::vector<std::shared_ptr<detail::RoutineEntry>> routines_;
 };
+
+inline Behaviour* Component::asBehaviour() {
+    return (kind_ & kBehaviour) != 0 ? static_cast<Behaviour*>(this) : nullptr;
+}
+inline MonoBehaviour* Component::asMonoBehaviour() {
+    return (kind_ & kMonoBehaviour) != 0 ? static_cast<MonoBehaviour*>(this) : nullptr;
+}
 
 }  // namespace engine

@@ -41,6 +41,7 @@ Engine::~Engine() {
     graveyard_.clear();
     componentGraveyard_.clear();
     objects_.clear();
+    freeObjectSlots_.clear();
     ResetStatics();
     Debug::FlushPending();
     Debug::SetFrame(0);

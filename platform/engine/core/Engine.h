@@ -192,7 +192,7 @@ class Engine {
         auto all = FindObjectsOfType<T>(includeInactive);
         return all.empty() ? nullptr : all.front();
     }
-    std::size_t objectCount() const { return objects_.size(); }
+    std::size_t objectCount() const { return objects_.size() - freeObjectSlots_.size(); }
 
   private:
     friend class GameObject;
@@ -292,13 +292,19 @@ class Engine {
     Event<Scene> sceneLoaded_;
     Event<int> sceneSwitching_;
 
+    // Every live object, owned; a destroyed one leaves an empty slot that the
+    // next created object takes, so a destroy moves no other object.
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::size_t> freeObjectSlots_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
     int buildDepth_ = 0;
     std::vector<Ref<Component>> pendingAwake_;
+    // The children snapshots of the tree walks in progress, innermost last:
+    // one buffer for every walk, so a walk allocates nothing once it is warm.
+    std::vector<Transform*> walkStack_;
     std::vector<Ref<MonoBehaviour>> pendingStart_;
     // Started behaviours that override Update, LateUpdate, FixedUpdate.
     // A started behaviour in a hook list, with its runnable flag mirrored so

@@ -107,8 +107,14 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
     if (!FindScene(handle)) handle = 0;  // no scene loaded: keep it with the persistent objects
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), handle));
     GameObject* g = owned.get();
-    g->objectIndex_ = objects_.size();
-    objects_.push_back(std::move(owned));
+    if (freeObjectSlots_.empty()) {
+        g->objectIndex_ = objects_.size();
+        objects_.push_back(std::move(owned));
+    } else {
+        g->objectIndex_ = freeObjectSlots_.back();
+        freeObjectSlots_.pop_back();
+        objects_[g->objectIndex_] = std::move(owned);
+    }
     if (parent) {
         g->transform_->parent_ = parent;
         parent->children_.push_back(g->transform_);
@@ -173,8 +179,8 @@ void Engine::OnComponentAdded(Component* c) {
 void Engine::Awaken(Component* c) {
     if (c->awoken_ || !c->alive() || !c->gameObject_->activeInHierarchy()) return;
     c->awoken_ = true;
-    if (auto* m = dynamic_cast<MonoBehaviour*>(c)) Guard([&] { m->Awake(); }, m);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* m = c->asMonoBehaviour()) Guard([&] { m->Awake(); }, m);
+    if (auto* b = c->asBehaviour()) {
         if (b->alive() && b->enabled_ && !b->destroying_ && b->gameObject_->activeInHierarchy())
             EnableBehaviour(b);
     }
@@ -183,7 +189,7 @@ void Engine::Awaken(Component* c) {
 void Engine::EnableBehaviour(Behaviour* b) {
     if (b->runnable_) return;
     b->runnable_ = true;
-    if (auto* m = dynamic_cast<MonoBehaviour*>(b)) {
+    if (auto* m = b->asMonoBehaviour()) {
         SyncHookEntries(*m);
         Guard([&] { m->OnEnable(); }, m);
         if (!m->started_ && !m->startQueued_ && m->runnable_) {
@@ -196,11 +202,36 @@ void Engine::EnableBehaviour(Behaviour* b) {
 void Engine::DisableBehaviour(Behaviour* b) {
     if (!b->runnable_) return;
     b->runnable_ = false;
-    if (auto* m = dynamic_cast<MonoBehaviour*>(b)) {
+    if (auto* m = b->asMonoBehaviour()) {
         SyncHookEntries(*m);
         Guard([&] { m->OnDisable(); }, m);
     }
 }
+
+namespace {
+// The children of a transform copied onto the walk stack for one walk (hooks
+// may reparent children while it runs) and dropped from it when it ends.
+class ChildSnapshot {
+  public:
+    ChildSnapshot(std::vector<Transform*>& stack, const std::vector<Transform*>& children)
+        : stack_(stack), begin_(stack.size()) {
+        stack.insert(stack.end(), children.begin(), children.end());
+        end_ = stack.size();
+    }
+    ~ChildSnapshot() { stack_.resize(begin_); }
+    ChildSnapshot(const ChildSnapshot&) = delete;
+    ChildSnapshot& operator=(const ChildSnapshot&) = delete;
+
+    std::size_t size() const { return end_ - begin_; }
+    // By index: a nested walk may grow (and move) the stack.
+    Transform* operator[](std::size_t i) const { return stack_[begin_ + i]; }
+
+  private:
+    std::vector<Transform*>& stack_;
+    std::size_t begin_;
+    std::size_t end_;
+};
+}  // namespace
 
 void Engine::OnActivated(GameObject* g) {
     // Components of the object, then its children that are themselves active.
@@ -214,25 +245,25 @@ void Engine::OnActivated(GameObject* g) {
             } else {
                 Awaken(c);
             }
-        } else if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled_) {
+        } else if (auto* b = c->asBehaviour(); b && b->enabled_) {
             EnableBehaviour(b);
         }
         if (!g->activeInHierarchy()) return;  // a hook switched it off again
     }
-    const auto children = g->transform_->children_;
-    for (Transform* t : children)
-        if (t->gameObject()->activeSelf_) OnActivated(t->gameObject());
+    const ChildSnapshot children(walkStack_, g->transform_->children_);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (children[i]->gameObject()->activeSelf_) OnActivated(children[i]->gameObject());
 }
 
 void Engine::OnDeactivated(GameObject* g) {
     for (std::size_t i = 0; i < g->components_.size(); ++i) {
         Component* c = g->components_[i].get();
-        if (auto* b = dynamic_cast<Behaviour*>(c)) DisableBehaviour(b);
-        if (auto* m = dynamic_cast<MonoBehaviour*>(c)) m->StopAllRoutines();
+        if (auto* b = c->asBehaviour()) DisableBehaviour(b);
+        if (auto* m = c->asMonoBehaviour()) m->StopAllRoutines();
     }
-    const auto children = g->transform_->children_;
-    for (Transform* t : children)
-        if (t->gameObject()->activeSelf_) OnDeactivated(t->gameObject());
+    const ChildSnapshot children(walkStack_, g->transform_->children_);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (children[i]->gameObject()->activeSelf_) OnDeactivated(children[i]->gameObject());
 }
 
 void Engine::Destroy(Object* object) {
@@ -301,9 +332,9 @@ void Engine::DestroyNow(Object* object) {
 void Engine::DestroyComponentNow(Component* c, bool detach) {
     if (c->destroying_ || !c->alive()) return;
     detail::BeforeTransformWrite();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) DisableBehaviour(b);
+    if (auto* b = c->asBehaviour()) DisableBehaviour(b);
     c->destroying_ = true;
-    if (auto* m = dynamic_cast<MonoBehaviour*>(c)) {
+    if (auto* m = c->asMonoBehaviour()) {
         m->StopAllRoutines();
         if (m->awoken_) Guard([&] { m->OnDestroy(); }, m);
         for (int l = 0; l < kHookLists; ++l) RemoveFromHookList(m, l);
@@ -331,27 +362,28 @@ void Engine::DestroyObjectTree(GameObject* g) {
     const Transform* parent = g->transform_->parent_;
     const bool deactivatedByParent = parent && parent->gameObject()->destroying_;
     if (!deactivatedByParent && g->activeInHierarchy()) OnDeactivated(g);
-    const auto children = g->transform_->children_;
-    for (Transform* t : children) DestroyObjectTree(t->gameObject());
+    {
+        const ChildSnapshot children(walkStack_, g->transform_->children_);
+        for (std::size_t i = 0; i < children.size(); ++i) DestroyObjectTree(children[i]->gameObject());
+    }
+    Transform* const self = g->transform_;
+    std::erase_if(self->children_, [self](const Transform* t) { return t->parent_ != self; });
     for (std::size_t i = 0; i < g->components_.size(); ++i)
         DestroyComponentNow(g->components_[i].get(), false);
     Guard([&] { objectDestroyed_.Raise(g); }, nullptr);
     g->MarkDead();
     // Detach from the hierarchy and move the object to the graveyard, freed at
-    // the end of the frame, so that code still running on it stays safe.
+    // the end of the frame, so that code still running on it stays safe. A
+    // parent being destroyed drops its dead children in one pass once they are
+    // all done, so a wide tree is not erased from one child at a time.
     if (Transform* p = g->transform_->parent_) {
-        std::erase(p->children_, g->transform_);
+        if (!p->gameObject()->destroying_) std::erase(p->children_, g->transform_);
         g->transform_->parent_ = nullptr;
     } else {
         RemoveRoot(g);
     }
-    const std::size_t index = g->objectIndex_;
-    graveyard_.push_back(std::move(objects_[index]));
-    if (index + 1 != objects_.size()) {
-        objects_[index] = std::move(objects_.back());
-        objects_[index]->objectIndex_ = index;
-    }
-    objects_.pop_back();
+    graveyard_.push_back(std::move(objects_[g->objectIndex_]));
+    freeObjectSlots_.push_back(g->objectIndex_);
 }
 
 void Destroy(Object* object) {

@@ -84,6 +84,9 @@ void Engine::SwitchScene(int buildIndex) {
     activeSceneHandle_ = handle;
     // The new scene exists first, so objects that the old scene's destroy hooks
     // create belong to it rather than outliving every load.
+    // Room for every object of the old scenes at once: the graveyard does not
+    // regrow (and copy itself) over and over while a large scene goes.
+    graveyard_.reserve(graveyard_.size() + objectCount());
     for (auto& s : old)
         for (GameObject* g : s.roots) DestroyObjectTree(g);
     Guard([&] { sceneSwitching_.Raise(buildIndex); }, nullptr);

@@ -232,17 +232,29 @@ class Event {
         return t;
     }
 
+    // Finds the handler in place and copies the list only when there is one to
+    // drop; the last handler gone leaves the shared empty list, so taking a
+    // listener off its only event (common when an object dies) allocates nothing.
     template <class Pred>
     bool RemoveLast(Pred pred) {
-        return Modify([&](List& v) {
-            for (auto it = v.rbegin(); it != v.rend(); ++it) {
-                if (pred(*it)) {
-                    v.erase(std::next(it).base());
-                    return true;
-                }
+        std::lock_guard lock(writeMutex_);
+        // Only writers replace head_, and they hold writeMutex_: it may be read here unlocked.
+        if (!head_) return false;
+        const List& v = *head_;
+        for (std::size_t i = v.size(); i-- > 0;) {
+            if (!pred(v[i])) continue;
+            if (v.size() == 1) {
+                Publish(EmptyList());
+                return true;
             }
-            return false;
-        });
+            List fresh;
+            fresh.reserve(v.size() - 1);
+            fresh.insert(fresh.end(), v.begin(), v.begin() + static_cast<std::ptrdiff_t>(i));
+            fresh.insert(fresh.end(), v.begin() + static_cast<std::ptrdiff_t>(i) + 1, v.end());
+            Publish(std::make_shared<const List>(std::move(fresh)));
+            return true;
+        }
+        return false;
     }
 
     // Copies the list, lets `edit` change the copy (it says whether it did) and
@@ -250,18 +262,27 @@ class Event {
     template <class Edit>
     bool Modify(Edit edit) {
         std::lock_guard lock(writeMutex_);
-        // Only writers replace head_, and they hold writeMutex_: it may be read here unlocked.
         List fresh = head_ ? *head_ : List{};
         if (!edit(fresh)) return false;
-        std::shared_ptr<const List> published = std::make_shared<const List>(std::move(fresh));
+        Publish(fresh.empty() ? EmptyList() : std::make_shared<const List>(std::move(fresh)));
+        return true;
+    }
+
+    // Swaps `published` in as the list (the caller holds writeMutex_); the old
+    // list is released outside the lock, when `published` goes.
+    void Publish(std::shared_ptr<const List> published) {
         {
             std::lock_guard lock(headMutex_);
             head_.swap(published);
         }
-        // The old list (in `published` now) is released outside the lock.
         // After the swap: a raise that sees the new version loads this list or a later one.
         version_.fetch_add(1, std::memory_order_release);
-        return true;
+    }
+
+    // One empty list that every emptied event of this type shares.
+    static const std::shared_ptr<const List>& EmptyList() {
+        static const std::shared_ptr<const List> empty = std::make_shared<const List>();
+        return empty;
     }
 
     std::mutex writeMutex_;  // one edit at a time

@@ -204,6 +204,23 @@ TEST(Event, RemoveReportsWhetherAHandlerWent) {
 }
 
 // Of a handler added twice, a removal by identity takes the one added last.
+TEST(Event, EventsEmptiedByRemovalStayIndependent) {
+    engine::Event<int> first, second;
+    int firstCalls = 0, secondCalls = 0;
+    const auto a = first.Add([&](int) { ++firstCalls; });
+    const auto b = second.Add([&](int) { ++secondCalls; });
+    ASSERT_TRUE(first.Remove(a));
+    ASSERT_TRUE(second.Remove(b));
+    EXPECT_TRUE(first.empty());
+    EXPECT_FALSE(first.Remove(a));
+    first.Add([&](int) { ++firstCalls; });
+    first.Raise(1);
+    second.Raise(1);
+    EXPECT_EQ(firstCalls, 1);
+    EXPECT_EQ(secondCalls, 0);
+    EXPECT_TRUE(second.empty());
+}
+
 TEST(Event, RemovingAHandlerAddedTwiceRemovesTheLastOne) {
     struct Case {
         const char* name;

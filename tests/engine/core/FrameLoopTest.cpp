@@ -204,6 +204,42 @@ TEST_F(FrameLoop, DestroyingAParentDestroysItsChildren) {
     EXPECT_FALSE(c);
 }
 
+// Reports how many children its object still has when it is destroyed.
+class ChildCounter : public engine::MonoBehaviour {
+  public:
+    void OnDestroy() override {
+        journal.push_back("children at OnDestroy: " + std::to_string(transform().childCount()));
+    }
+};
+
+TEST_F(FrameLoop, DestroyingAWideTreeDisablesAllThenDestroysLeavesFirstAndFreesItsSlots) {
+    const std::size_t before = engine->objectCount();
+    auto* parent = engine::GameObject::Create("parent");
+    parent->AddComponent<ChildCounter>();
+    parent->AddComponent<Recorder>()->tag = "p";
+    for (const char* tag : {"a", "b", "c"}) {
+        auto* child = engine::GameObject::Create(tag, &parent->transform());
+        child->AddComponent<Recorder>()->tag = tag;
+        if (std::string(tag) == "b")
+            engine::GameObject::Create("b1", &child->transform())->AddComponent<Recorder>()->tag = "b1";
+    }
+    ASSERT_EQ(engine->objectCount(), before + 5);
+    Step();
+    journal.clear();
+    engine::Destroy(parent);
+    Step();
+    std::erase_if(journal, [](const std::string& line) {
+        return line.find("OnDisable") == std::string::npos && line.find("OnDestroy") == std::string::npos;
+    });
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.OnDisable", "a.OnDisable", "b.OnDisable", "b1.OnDisable",
+                                                 "c.OnDisable", "a.OnDestroy", "b1.OnDestroy", "b.OnDestroy",
+                                                 "c.OnDestroy", "children at OnDestroy: 0", "p.OnDestroy"}));
+    EXPECT_EQ(engine->objectCount(), before);
+    // The freed slots are taken again.
+    engine::GameObject::Create("next");
+    EXPECT_EQ(engine->objectCount(), before + 1);
+}
+
 TEST_F(FrameLoop, DestroyingAComponentKeepsItsObject) {
     auto* g = engine::GameObject::Create("g");
     auto* r = g->AddComponent<Recorder>();
