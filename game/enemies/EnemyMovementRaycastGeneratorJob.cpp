@@ -33,7 +33,11 @@ Quaternion EnemyMovementRaycastGeneratorJob::Slerp(Quaternion a, Quaternion b, f
         cosine = -cosine;
     }
     float wa, wb;
-    if (cosine >= 0.9995f) {
+    if (t == 0.5f) {
+        // Halfway along the arc is the normalized sum: no trigonometry.
+        wa = 0.5f;
+        wb = 0.5f;
+    } else if (cosine >= 0.9995f) {
         wa = 1 - t;
         wb = t;
     } else {
@@ -58,7 +62,17 @@ void EnemyMovementRaycastGeneratorJob::Generate(const EnemyPose& pose, const Vec
     const Vector3 u{dx / d, 0, dz / d};
     out[0] = SpherecastCommand{p, radius, u, queryParams, 0.9f * d};
     out[1] = SpherecastCommand{p, radius, u, queryParams, std::min(distance, 0.9f * d)};
-    const Quaternion toPlayer = Quaternion::LookRotation(u, Vector3::up());
+    // Facing u, which is horizontal: a turn about the up axis by the angle
+    // from +z to u, from its half-angle cosine and sine (LookRotation's
+    // answer without its general matrix path). On the player's spot u is too
+    // short to face, and the facing is the identity, as LookRotation gives.
+    Quaternion toPlayer = Quaternion::identity();
+    if (const float length = std::sqrt(u.x * u.x + u.z * u.z); length > 1e-5f) {
+        const float c = u.z / length;
+        const float halfCos = std::sqrt(std::max(0.0f, (1 + c) * 0.5f));
+        const float halfSin = std::copysign(std::sqrt(std::max(0.0f, (1 - c) * 0.5f)), u.x);
+        toPlayer = Quaternion(0, halfSin, 0, halfCos);
+    }
     const Quaternion q = Slerp(pose.rotation, toPlayer, orientationBlend);
     for (int k = 0; k < directionCount; ++k)
         out[2 + k] = SpherecastCommand{p, radius, q * localDirections[k], queryParams, distance};

@@ -217,6 +217,45 @@ TEST_F(EnemyMovementJobsTest, AnEnemyOnThePlayersSpotGetsAnEmptyRecordWithoutNaN
     }
 }
 
+// The fan faces between the enemy's heading and the player as the general
+// formula has it: LookRotation toward the player, then a spherical blend.
+TEST_F(EnemyMovementJobsTest, TheFanTurnsBetweenTheHeadingAndThePlayerAsTheGeneralFormulaDoes) {
+    struct Case {
+        const char* name;
+        Vector3 player;  // the enemy stands at the origin
+        float headingYaw;
+        float blend;
+    };
+    const Case cases[] = {
+        {"ahead", {0, 0, 5}, 30, 0.5f},
+        {"behind", {0, 0, -5}, 0, 0.5f},
+        {"left", {-4, 0, 1}, 170, 0.5f},
+        {"right", {6, 2, -3}, -90, 0.5f},
+        {"quarter blend", {3, 0, 4}, 60, 0.25f},
+        {"heading only", {-2, 0, -7}, 10, 0},
+        {"player only", {1, 0, -1}, 200, 1},
+        {"on the player's spot", {0, 0, 0}, 45, 0.5f},
+        {"almost on the spot", {1e-6f, 0, 0}, 45, 0.5f},
+    };
+    const std::vector<Vector3> fan = EnemyMovementRaycastGeneratorJob::FanDirections(5, 90);
+    for (const Case& c : cases) {
+        const Pose pose{{0, 0, 0}, Quaternion::Euler(0, c.headingYaw, 0)};
+        std::vector<SpherecastCommand> out(fan.size() + 2);
+        EnemyMovementRaycastGeneratorJob::Generate(pose, fan.data(), static_cast<int>(fan.size()), c.player,
+                                                   10, 0.5f, c.blend, QueryParameters{}, out.data());
+        const float dx = c.player.x, dz = c.player.z;
+        const float d = std::sqrt(dx * dx + dz * dz) + 0.001f;
+        const Quaternion toPlayer = Quaternion::LookRotation({dx / d, 0, dz / d}, Vector3::up());
+        const Quaternion q = Quaternion::SlerpUnclamped(pose.rotation, toPlayer, c.blend);
+        for (std::size_t k = 0; k < fan.size(); ++k) {
+            const Vector3 want = q * fan[k];
+            EXPECT_NEAR(out[2 + k].direction.x, want.x, 1e-5f) << c.name << " direction " << k;
+            EXPECT_NEAR(out[2 + k].direction.y, want.y, 1e-5f) << c.name << " direction " << k;
+            EXPECT_NEAR(out[2 + k].direction.z, want.z, 1e-5f) << c.name << " direction " << k;
+        }
+    }
+}
+
 TEST_F(EnemyMovementJobsTest, ShortBuffersAreRefusedBeforeAnythingRuns) {
     NativeArray<Vector3> dirs(3, Allocator::TempJob);
     NativeArray<Pose> poses(2, Allocator::TempJob);
