@@ -77,6 +77,14 @@ class Ref {
     void PrefetchLife() const {
         if (life_) __builtin_prefetch(life_.get());
     }
+    // The same for the liveness flag and the object's first `lines` cache
+    // lines (also a hint: prefetching a destroyed object's address is harmless).
+    void Prefetch(int lines) const {
+        if (!life_) return;
+        __builtin_prefetch(life_.get());
+        const char* p = reinterpret_cast<const char*>(ptr_);
+        for (int l = 0; l < lines; ++l) __builtin_prefetch(p + 64 * l);
+    }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     // Identity of the referenced object (a dead Ref equals null, and only null).
     template <class U>

@@ -65,6 +65,11 @@ void TransformAccessArray::Clear(int index) {
     entries_[static_cast<std::size_t>(index)].Reset();
 }
 
+void TransformAccessArray::Prefetch(int index) const {
+    // A transform's local pose and parent sit in its first two cache lines.
+    entries_[static_cast<std::size_t>(index)].Prefetch(2);
+}
+
 Vector3 TransformAccessArray::Position(int index) const {
     const Transform* t = Get(index);
     return t ? t->position() : Vector3::zero();

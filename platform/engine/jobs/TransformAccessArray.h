@@ -36,6 +36,10 @@ class TransformAccessArray {
     // World pose of an entry (safe in a job, see above).
     Vector3 Position(int index) const;
     Quaternion Rotation(int index) const;
+    // Starts loading what Position and Rotation of an entry read: its
+    // liveness flag and the transform's local pose. A hint for loops that read
+    // many entries, a few ahead; it reads nothing itself.
+    void Prefetch(int index) const;
 
     // body(begin, end) over [0, count) as Jobs::ScheduleRanges, as a job that
     // reads transforms (see above).
