@@ -126,10 +126,10 @@ void TutorialManager::EnterGemStep() {
 }
 
 void TutorialManager::CheckGemTutorial(ResourceType type) {
-    const StatisticManager* stats = statistics_.get();
+    StatisticManager* stats = statistics_.get();
     if (type != ResourceType::Gem || !stats) return;
     if (stats->GetTotalResourceAmount(ResourceType::Gem) < gemTutorialTarget) return;
-    if (StatisticManager* s = statistics_.get()) s->ResourceAddedEvent.RemoveAll(this);
+    stats->ResourceAddedEvent.RemoveAll(this);
     statistics_.Reset();
     ProgressTutorial();
 }
@@ -158,10 +158,11 @@ void TutorialManager::EnterFarmSlotStep() {
     FarmController* farm = Farm("plant");
     if (!farm) return;
     farm_ = farm;
-    if (FarmSlot* first = farm->GetFarmSlot(0)) PointAtTutorial(first->transform(), kSlotDistance);
+    FarmSlot* first = farm->GetFarmSlot(0);
+    if (first) PointAtTutorial(first->transform(), kSlotDistance);
     for (const auto& slot : farm->farmSlots)
         if (slot) slot->FarmSlotStateChangedEvent.Add<&TutorialManager::CheckFarmSlotTutorial>(this);
-    if (FarmSlot* first = farm->GetFarmSlot(0)) CheckFarmSlotTutorial(*first);
+    if (first) CheckFarmSlotTutorial(*first);
 }
 
 void TutorialManager::CheckFarmSlotTutorial(FarmSlot&) {

@@ -38,10 +38,11 @@ Tween& Tween::SetUpdate(bool unscaledTime) {
     return *this;
 }
 Tween& Tween::SetTarget(const Object* target) {
-    if (manager_) manager_->Retarget(*this, targetRaw_, target);
+    const int id = target ? target->GetInstanceID() : 0;
+    if (manager_) manager_->Retarget(*this, targetRaw_, target, id);
     target_ = Ref<Object>(const_cast<Object*>(target));
     targetRaw_ = target;
-    targetId_ = target ? target->GetInstanceID() : 0;
+    targetId_ = id;
     return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> callback) {

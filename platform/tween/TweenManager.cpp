@@ -49,10 +49,10 @@ void TweenManager::Unindex(Tween& tween, const Object* target) {
     if (list->empty()) byTarget_.Erase(target);
 }
 
-void TweenManager::Retarget(Tween& tween, const Object* from, const Object* to) {
+void TweenManager::Retarget(Tween& tween, const Object* from, const Object* to, int toId) {
     if (from == to) return;
     Unindex(tween, from);
-    Index(tween, to, to ? to->GetInstanceID() : 0);
+    Index(tween, to, toId);
 }
 
 void TweenManager::Update() {

@@ -36,8 +36,9 @@ class TweenManager {
     friend class Tween;
     void Update();
     void OnDestroyed(Object* object);
-    // Moves a held tween from one target's index entry to another's.
-    void Retarget(Tween& tween, const Object* from, const Object* to);
+    // Moves a held tween from one target's index entry to another's (`toId`
+    // is the new target's instance id).
+    void Retarget(Tween& tween, const Object* from, const Object* to, int toId);
     void Index(Tween& tween, const Object* target, int targetId);
     void Unindex(Tween& tween, const Object* target);
 

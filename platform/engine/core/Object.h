@@ -81,7 +81,7 @@ class Ref {
     // lines (also a hint: prefetching a destroyed object's address is harmless).
     void Prefetch(int lines) const {
         if (!life_) return;
-        __builtin_prefetch(life_.get());
+        PrefetchLife();
         const char* p = reinterpret_cast<const char*>(ptr_);
         for (int l = 0; l < lines; ++l) __builtin_prefetch(p + 64 * l);
     }

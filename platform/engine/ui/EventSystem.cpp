@@ -60,7 +60,7 @@ H* HandlerInParents(GameObject* g, GameObject** owner) {
     for (; g; g = g->parentObject()) {
         for (const auto& c : g->components()) {
             if (!c->alive()) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
+            if (auto* b = c->asBehaviour(); b && !b->isActiveAndEnabled()) continue;
             if (auto* h = dynamic_cast<H*>(c.get())) {
                 if (owner) *owner = g;
                 return h;
